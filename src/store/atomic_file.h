@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace sumetora {
+
+// Writes content to a temporary file beside path, flushes it to disk and
+// renames it over path, keeping path's permissions. On failure the temporary
+// file is removed and path keeps its old content.
+[[nodiscard]] bool replaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace sumetora

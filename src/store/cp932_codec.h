@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <iconv.h>
+
+namespace sumetora {
+
+// CP932 (Microsoft's Shift_JIS) through glibc's iconv table "CP932".
+// Decoding goes through a table that is filled once from iconv's own answers,
+// so it is cheap enough to run over every record of a search; encoding asks
+// iconv directly, in strict mode, so an unencodable character is reported.
+class Cp932Codec {
+public:
+    static constexpr char16_t kInvalid = u'\uFFFD';
+
+    static const Cp932Codec& instance();
+
+    // Bytes that are not valid CP932, a lead byte cut off at the end included,
+    // decode to one U+FFFD per bad byte.
+    std::u16string decode(std::string_view bytes) const;
+
+    // nullopt when some character has no CP932 code.
+    std::optional<std::string> encode(std::u16string_view text) const;
+    std::optional<std::size_t> byteLength(std::u16string_view text) const;
+
+    // The decode table, for scanners that walk raw bytes themselves.
+    bool isLeadByte(unsigned char byte) const { return lead_[byte]; }
+    char16_t single(unsigned char byte) const { return single_[byte]; }
+    char16_t pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
+
+    Cp932Codec(const Cp932Codec&) = delete;
+    Cp932Codec& operator=(const Cp932Codec&) = delete;
+    ~Cp932Codec();
+
+private:
+    Cp932Codec();
+    void buildDecodeTable();
+
+    std::array<char16_t, 256> single_{};
+    std::array<bool, 256> lead_{};
+    std::vector<char16_t> pairs_;
+    iconv_t toCp932_;
+    mutable std::mutex encodeMutex_;
+};
+
+}  // namespace sumetora

@@ -1,0 +1,32 @@
+#include "makeline.h"
+
+#include "cp932_codec.h"
+
+namespace sumetora {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+bool holdsLineBreakOrNul(std::u16string_view text) { return text.find_first_of(u"\r\n\0"sv) != std::u16string_view::npos; }
+
+}  // namespace
+
+std::variant<std::string, Refusal> makeline(const FieldTexts& texts)
+{
+    std::string line;
+    line.reserve(kLineSize);
+    for (const auto& spec : kFields) {
+        const std::u16string& text = texts[static_cast<std::size_t>(spec.id)];
+        const auto bytes = Cp932Codec::instance().encode(text);
+        if (!bytes || holdsLineBreakOrNul(text))
+            return Refusal{std::u16string(spec.word) + u"に使えない文字があります。"};
+        if (bytes->size() > spec.width)
+            return Refusal{std::u16string(spec.word) + u"が長過ぎます。"};
+        line += *bytes;
+        line.append(spec.width - bytes->size(), ' ');
+    }
+    return line;
+}
+
+}  // namespace sumetora

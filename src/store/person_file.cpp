@@ -1,0 +1,125 @@
+#include "person_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sumetora {
+
+namespace {
+
+int openRegularFile(const std::filesystem::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n - 1) * kRecordSize; }
+
+}  // namespace
+
+PersonFile::PersonFile(const std::filesystem::path& path) : fd_(openRegularFile(path)), endOfFile_(fd_ < 0) {}
+
+PersonFile::~PersonFile() { close(); }
+
+void PersonFile::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+std::optional<std::size_t> PersonFile::readAt(std::uint64_t offset, std::span<char> buffer)
+{
+    if (fd_ < 0)
+        return std::nullopt;
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        const ssize_t count = ::pread(fd_, buffer.data() + got, buffer.size() - got, static_cast<off_t>(offset + got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        got += static_cast<std::size_t>(count);
+    }
+    return got;
+}
+
+std::string PersonFile::readBytes(RecordNumber n)
+{
+    std::string record(kRecordSize, '\0');
+    const auto got = n >= 1 ? readAt(recordOffset(n), record) : std::nullopt;
+    if (!got || *got < kRecordSize) {
+        endOfFile_ = true;
+        std::fill(record.begin() + static_cast<std::ptrdiff_t>(got.value_or(0)), record.end(), '\0');
+    }
+    return record;
+}
+
+bool PersonFile::writeBytes(RecordNumber n, std::string_view record)
+{
+    if (fd_ < 0 || n < 1 || record.size() != kRecordSize)
+        return false;
+    std::size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t count =
+            ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(recordOffset(n) + done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+bool PersonFile::write(RecordNumber n, const PersonRecord& person)
+{
+    const auto record = encodeRecord(person);
+    return record && writeBytes(n, *record);
+}
+
+bool scanRecords(const std::filesystem::path& path, const RecordVisitor& visit)
+{
+    PersonFile file(path);
+    if (!file.isOpen())
+        return false;
+    constexpr std::size_t kBlockRecords = 2048;
+    std::vector<char> block(kBlockRecords * kRecordSize);
+    RecordNumber next = 1;
+    std::uint64_t offset = 0;
+    for (;;) {
+        const auto got = file.readAt(offset, block);
+        if (!got)
+            return false;
+        const std::size_t whole = *got / kRecordSize;
+        for (std::size_t i = 0; i < whole; ++i)
+            visit(next++, std::string_view(block.data() + i * kRecordSize, kRecordSize));
+        if (*got < block.size()) {
+            // The short read that sets the end flag: what is left, zero-filled.
+            const std::size_t rest = *got - whole * kRecordSize;
+            std::string last(block.data() + whole * kRecordSize, rest);
+            last.resize(kRecordSize, '\0');
+            visit(next, last);
+            return true;
+        }
+        offset += *got;
+    }
+}
+
+}  // namespace sumetora

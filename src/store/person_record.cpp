@@ -1,0 +1,43 @@
+#include "person_record.h"
+
+#include "cp932_codec.h"
+
+namespace sumetora {
+
+std::u16string_view trim(std::u16string_view text)
+{
+    const auto first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(u' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::u16string decodeField(std::string_view fieldBytes)
+{
+    return Cp932Codec::instance().decode(fieldBytes.substr(0, fieldBytes.find('\0')));
+}
+
+PersonRecord decodeRecord(std::string_view record)
+{
+    PersonRecord person;
+    for (const auto& spec : kFields)
+        person[spec.id] = decodeField(record.substr(spec.offset, recordWidth(spec)));
+    return person;
+}
+
+std::optional<std::string> encodeRecord(const PersonRecord& person)
+{
+    std::string record;
+    record.reserve(kRecordSize);
+    for (const auto& spec : kFields) {
+        auto bytes = Cp932Codec::instance().encode(person[spec.id]);
+        if (!bytes || bytes->size() > recordWidth(spec))
+            return std::nullopt;
+        record += *bytes;
+        record.append(recordWidth(spec) - bytes->size(), ' ');
+    }
+    return record;
+}
+
+}  // namespace sumetora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace sumetora {
+
+// Line numbers count from 1; 0 means "before the first line".
+struct InsertAfter {
+    std::int64_t line;
+    std::string text;  // CP932 bytes without line end
+};
+struct DropLine {
+    std::int64_t line;
+};
+using LineChange = std::variant<InsertAfter, DropLine>;
+
+// Rewrites a file from its text lines (cut at each CR LF) with one line
+// inserted or dropped; every line is written back with one CR LF. The new
+// content replaces the file atomically, so a failure leaves the old bytes.
+// A missing file counts as empty. Returns false, having changed nothing,
+// when the file cannot be read or the new content cannot be written.
+[[nodiscard]] bool rewritefile(const std::filesystem::path& path, const LineChange& change);
+
+}  // namespace sumetora

@@ -1,0 +1,107 @@
+#include "controls.h"
+
+namespace sumetora::ui {
+
+Control::Control(std::string name, ControlKind kind, bool visible, bool enabled)
+    : name_(std::move(name)), kind_(kind), visible_(visible), enabled_(enabled)
+{
+}
+
+void Control::setVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    notifyChanged();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    notifyChanged();
+}
+
+void Control::notifyChanged()
+{
+    if (observer_)
+        observer_->changed(*this);
+}
+
+void Control::notifyFocus()
+{
+    if (observer_)
+        observer_->focusRequested(*this);
+}
+
+void TextBox::setText(std::u16string text)
+{
+    if (text_ == text)
+        return;
+    text_ = std::move(text);
+    notifyChanged();
+}
+
+void Label::setCaption(std::u16string caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = std::move(caption);
+    notifyChanged();
+}
+
+void Label::setColor(std::uint32_t rgb)
+{
+    if (color_ == rgb)
+        return;
+    color_ = rgb;
+    notifyChanged();
+}
+
+void Clickable::click()
+{
+    if (enabled() && visible() && onClick_)
+        onClick_();
+}
+
+void ListBox::clear()
+{
+    items_.clear();
+    selected_ = -1;
+    notifyChanged();
+}
+
+void ListBox::addItem(std::u16string text)
+{
+    items_.push_back(std::move(text));
+    notifyChanged();
+}
+
+void ListBox::addItems(const std::vector<std::u16string>& texts)
+{
+    items_.insert(items_.end(), texts.begin(), texts.end());
+    notifyChanged();
+}
+
+void ListBox::removeAt(int index)
+{
+    items_.erase(items_.begin() + index);
+    if (selected_ == index)
+        selected_ = -1;
+    else if (selected_ > index)
+        --selected_;
+    notifyChanged();
+}
+
+void ListBox::userSelect(int index)
+{
+    if (index < -1 || index >= count() || index == selected_ || !enabled() || !visible())
+        return;
+    selected_ = index;
+    notifyChanged();
+    if (index >= 0 && onClick_)
+        onClick_();
+}
+
+}  // namespace sumetora::ui

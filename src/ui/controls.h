@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sumetora::ui {
+
+class Control;
+
+// The real window listens to the model through this; tests leave it unset.
+class ControlObserver {
+public:
+    virtual ~ControlObserver() = default;
+    // Text, caption, colour, items, selection, visibility or enabling changed.
+    virtual void changed(const Control& control) = 0;
+    virtual void focusRequested(const Control& control) = 0;
+};
+
+enum class ControlKind { textBox, listBox, label, button, menuItem };
+
+class Control {
+public:
+    Control(std::string name, ControlKind kind, bool visible = true, bool enabled = true);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    void setVisible(bool visible);
+    void setEnabled(bool enabled);
+    void setObserver(ControlObserver* observer) { observer_ = observer; }
+
+protected:
+    void notifyChanged();
+    void notifyFocus();
+
+private:
+    std::string name_;
+    ControlKind kind_;
+    bool visible_;
+    bool enabled_;
+    ControlObserver* observer_ = nullptr;
+};
+
+class TextBox : public Control {
+public:
+    explicit TextBox(std::string name, bool visible = true) : Control(std::move(name), ControlKind::textBox, visible) {}
+    const std::u16string& text() const { return text_; }
+    void setText(std::u16string text);
+    void setFocus() { notifyFocus(); }
+
+private:
+    std::u16string text_;
+};
+
+class Label : public Control {
+public:
+    Label(std::string name, std::u16string caption, bool visible = true)
+        : Control(std::move(name), ControlKind::label, visible), caption_(std::move(caption)) {}
+    const std::u16string& caption() const { return caption_; }
+    void setCaption(std::u16string caption);
+    std::uint32_t color() const { return color_; }  // 0xRRGGBB
+    void setColor(std::uint32_t rgb);
+
+private:
+    std::u16string caption_;
+    std::uint32_t color_ = 0x000000;
+};
+
+// Buttons and menu items: a click reaches the handler only while the
+// control is enabled, as a disabled control cannot be clicked.
+class Clickable : public Control {
+public:
+    using Control::Control;
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    void click();
+
+private:
+    std::function<void()> onClick_;
+};
+
+class Button : public Clickable {
+public:
+    explicit Button(std::string name, bool enabled = true) : Clickable(std::move(name), ControlKind::button, true, enabled) {}
+};
+
+class MenuItem : public Clickable {
+public:
+    MenuItem(std::string name, std::u16string caption)
+        : Clickable(std::move(name), ControlKind::menuItem), caption_(std::move(caption)) {}
+    const std::u16string& caption() const { return caption_; }
+
+private:
+    std::u16string caption_;
+};
+
+// An unsorted single-selection list. Only the user's change of the selection
+// raises the click; emptying or refilling the list never does, and leaves
+// nothing selected.
+class ListBox : public Control {
+public:
+    explicit ListBox(std::string name, bool visible = true) : Control(std::move(name), ControlKind::listBox, visible) {}
+
+    const std::vector<std::u16string>& items() const { return items_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::u16string& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int selectedIndex() const { return selected_; }  // -1 for none
+    std::u16string selectedText() const { return selected_ < 0 ? std::u16string() : item(selected_); }
+
+    void clear();
+    void addItem(std::u16string text);
+    void addItems(const std::vector<std::u16string>& texts);  // one change for many entries
+    void removeAt(int index);
+
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // The user selects an entry (mouse or arrow keys).
+    void userSelect(int index);
+
+private:
+    std::vector<std::u16string> items_;
+    int selected_ = -1;
+    std::function<void()> onClick_;
+};
+
+}  // namespace sumetora::ui

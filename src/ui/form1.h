@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "search/search_mode.h"
+#include "store/person_file.h"
+#include "window_controls.h"
+#include "window_services.h"
+
+namespace sumetora::ui {
+
+// The window's logic: its three variables and the handler of every event.
+// Constructing it binds the handlers to the controls' clicks.
+class Form1 {
+public:
+    explicit Form1(WindowServices& services);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    WindowControls& controls() { return controls_; }
+
+    // The Load event, run once before the window is first shown.
+    void load();
+
+    const std::u16string& fname() const { return fname_; }
+    RecordNumber n() const { return n_; }
+    SearchMode kop() const { return kop_; }
+
+private:
+    WindowServices& services_;
+    WindowControls controls_;
+    std::u16string fname_;
+    RecordNumber n_ = 0;
+    SearchMode kop_ = SearchMode::reading;
+};
+
+}  // namespace sumetora::ui

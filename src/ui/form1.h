@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "search/search_mode.h"
+#include "store/kana_catalogue.h"
 #include "store/person_file.h"
 #include "window_controls.h"
 #include "window_services.h"
@@ -27,6 +29,29 @@ public:
     SearchMode kop() const { return kop_; }
 
 private:
+    Clickable& clickable(std::string_view name);
+
+    // Browsing (browsing.cpp)
+    void onKanaButton(const KanaFile& file);
+    void onList1Click();
+    void refillList1();
+
+    // Editing (editing_commands.cpp)
+    void onNew();
+    void onRegister();
+    void onOverwrite();
+    void onDelete();
+    std::optional<std::string> composeLine();
+    void reportWriteFailure();
+    void relistAfterEdit(bool lockList1);
+
+    // Searching (search_handlers.cpp)
+    void onSearch();
+    void onModeItem(const SearchModeSpec& mode);
+    void onList3Click();
+    void onList2Click();
+    void tellSearch(std::u16string_view message);
+
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;

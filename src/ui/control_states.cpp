@@ -1,0 +1,77 @@
+#include "control_states.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+namespace sumetora::ui {
+
+namespace {
+
+using State = std::optional<bool>;  // nullopt: the event leaves the state as it was
+constexpr State same{};
+constexpr State on{true}, off{false};
+constexpr State shown{true}, hidden{false};
+
+struct Row {
+    ControlEvent event;
+    State list1Shown, list1Enabled, list2Shown, list3Shown;
+    State newEntry, registerEntry, overwrite, deleteEntry;  // Command11, Command13, Command1, Command14
+    bool focusNamae;
+};
+
+// Delete is live only while the name the user picked in the shown List1 is
+// still selected, and after a refill nothing is selected and n is 1: hence
+// every event that refills List1 or shows List2 turns Delete (and Overwrite) off.
+constexpr std::array kRows{
+    //  event                           List1   List1  List2   List3   New   Register Overwrite Delete focus
+    Row{ControlEvent::kanaButton,       shown,  on,    hidden, same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::list1Click,       same,   same,  same,   same,   on,   off,     on,       on,    false},
+    Row{ControlEvent::newEntry,         same,   same,  same,   same,   same, on,      off,      off,   true},
+    Row{ControlEvent::registerSaved,    same,   same,  same,   same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::overwriteWritten, same,   same,  same,   same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::deleteAnswered,   same,   same,  same,   same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::search,           hidden, same,  shown,  same,   off,  same,    off,      off,   false},
+    Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same, same,    same,     same,  false},
+    Row{ControlEvent::list3Click,       hidden, same,  shown,  hidden, same, same,    same,     off,   false},
+};
+
+void setVisible(Control& control, State state)
+{
+    if (state)
+        control.setVisible(*state);
+}
+
+void setEnabled(Control& control, State state)
+{
+    if (state)
+        control.setEnabled(*state);
+}
+
+const Row& rowOf(ControlEvent event)
+{
+    const auto row = std::find_if(kRows.begin(), kRows.end(), [event](const Row& r) { return r.event == event; });
+    if (row == kRows.end())
+        throw std::logic_error("no control states for this event");
+    return *row;
+}
+
+}  // namespace
+
+void applyControlStates(WindowControls& controls, ControlEvent event)
+{
+    const Row& row = rowOf(event);
+    setEnabled(controls.Command11, row.newEntry);
+    setEnabled(controls.Command13, row.registerEntry);
+    setEnabled(controls.Command1, row.overwrite);
+    setEnabled(controls.Command14, row.deleteEntry);
+    setVisible(controls.List1, row.list1Shown);
+    setEnabled(controls.List1, row.list1Enabled);
+    setVisible(controls.List2, row.list2Shown);
+    setVisible(controls.List3, row.list3Shown);
+    if (row.focusNamae)
+        controls.namae.setFocus();
+}
+
+}  // namespace sumetora::ui

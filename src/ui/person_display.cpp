@@ -1,0 +1,63 @@
+#include "person_display.h"
+
+#include "year_value.h"
+
+namespace sumetora::ui {
+
+namespace {
+
+// The alias field carries the record's CR LF: the alias ends before the CR
+// that precedes the first LF. Without an LF, or with one in front, the whole
+// text stands.
+std::u16string_view aliasText(std::u16string_view field)
+{
+    const auto lineFeed = field.find(u'\n');
+    if (lineFeed == std::u16string_view::npos || lineFeed == 0)
+        return field;
+    return field.substr(0, lineFeed - 1);
+}
+
+bool isYear(FieldId id)
+{
+    return id == FieldId::seinen || id == FieldId::botunen;
+}
+
+}  // namespace
+
+void tclear(WindowControls& controls)
+{
+    controls.visit([](Control& control) {
+        if (control.kind() == ControlKind::textBox)
+            static_cast<TextBox&>(control).setText({});
+    });
+}
+
+void showperson(WindowControls& controls, const PersonRecord& person, YearText years)
+{
+    for (const FieldSpec& spec : kFields) {
+        std::u16string_view text = person[spec.id];
+        if (spec.id == FieldId::betu)
+            text = aliasText(text);
+        if (!(years == YearText::asStored && isYear(spec.id)))
+            text = trim(text);
+        controls.fieldBox(spec.id).setText(std::u16string(text));
+    }
+}
+
+void showage(WindowControls& controls)
+{
+    const std::u16string& born = controls.seinen.text();
+    const std::u16string& died = controls.botunen.text();
+    if (trim(born).empty() || trim(died).empty())
+        return;
+    const auto bornValue = yearValue(born);
+    const auto diedValue = yearValue(died);
+    // A year beyond the range of numbers gives no age rather than a wrong one.
+    const auto age = bornValue && diedValue ? ageText(*bornValue, *diedValue) : std::nullopt;
+    if (!age)
+        return;
+    const bool uncertain = born.find(u'?') != std::u16string::npos || died.find(u'?') != std::u16string::npos;
+    controls.kyounen.setText(*age + (uncertain ? u"?" : u""));
+}
+
+}  // namespace sumetora::ui

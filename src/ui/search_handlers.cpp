@@ -1,0 +1,85 @@
+#include "control_states.h"
+#include "form1.h"
+#include "person_display.h"
+#include "search/open_result.h"
+#include "search/text_search.h"
+#include "store/era_names.h"
+
+namespace sumetora::ui {
+
+namespace {
+
+std::optional<std::u16string_view> searchMessage(TextSearchResult::Status status, SearchMode kop)
+{
+    switch (status) {
+    case TextSearchResult::Status::found:
+        return std::nullopt;
+    case TextSearchResult::Status::notFound:
+        return searchMode(kop).notFound;
+    case TextSearchResult::Status::invalidReading:
+        return kInvalidReading;
+    case TextSearchResult::Status::invalidPattern:
+        return kInvalidPattern;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The result list comes into view, emptied, before the query is looked at,
+// so a refused query and the era mode leave an empty result list shown.
+void Form1::onSearch()
+{
+    applyControlStates(controls_, ControlEvent::search);
+    controls_.List2.clear();
+    if (kop_ == SearchMode::era)  // the era mode searches from the era list
+        return;
+    const TextSearchResult result = textsearch(kop_, controls_.kensaku.text());
+    if (result.fname)
+        fname_ = *result.fname;
+    controls_.List2.addItems(result.names);
+    if (const auto message = searchMessage(result.status, kop_))
+        tellSearch(*message);
+}
+
+void Form1::onModeItem(const SearchModeSpec& mode)
+{
+    if (mode.mode == SearchMode::era) {
+        applyControlStates(controls_, ControlEvent::eraMenu);
+        // Appended without emptying: each choice adds the ten eras again.
+        controls_.List3.addItems(std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()));
+    }
+    if (mode.prompt)
+        controls_.lblken.setCaption(std::u16string(*mode.prompt));
+    kop_ = mode.mode;
+}
+
+void Form1::onList3Click()
+{
+    const std::u16string era = controls_.List3.selectedText();
+    applyControlStates(controls_, ControlEvent::list3Click);
+    controls_.List2.clear();
+    controls_.List2.addItems(erasearch(era));
+    if (controls_.List2.count() == 0)
+        tellSearch(searchMode(SearchMode::era).notFound);
+}
+
+void Form1::onList2Click()
+{
+    tclear(controls_);
+    services_.repaint();
+    const OpenedResult result = openresult(controls_.List2.selectedText(), kop_, fname_);
+    fname_ = result.fname;
+    n_ = result.n;
+    if (!result.person)
+        return;
+    showperson(controls_, *result.person, YearText::asStored);
+    showage(controls_);
+}
+
+void Form1::tellSearch(std::u16string_view message)
+{
+    services_.message(message, kSearchTitle, MessageButtons::ok);
+}
+
+}  // namespace sumetora::ui

@@ -56,6 +56,9 @@ def encode_field(name, text, width):
         data = text.encode("cp932")
     except UnicodeEncodeError as err:
         raise RowError(f"{name}: {text[err.start]!r} has no CP932 code") from None
+    if data.decode("cp932") != text:
+        # e.g. U+301C: the codec accepts it but the file would read back as U+FF5E
+        raise RowError(f"{name}: {text!r} does not read back unchanged from CP932")
     if len(data) > width:
         raise RowError(f"{name}: {len(data)} bytes, at most {width} fit")
     return data.ljust(width, b" ")

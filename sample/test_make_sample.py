@@ -20,8 +20,9 @@ class Routing(unittest.TestCase):
             self.assertEqual(ms.route(first + "あ"), name, first)
 
     def test_unrouted_first_characters(self):
-        for first in ("ぴ", "ぽ", "ぁ", "ぅ", "ゃ", "を", "ん", "ア", ""):
+        for first in ("ぴ", "ぽ", "ぁ", "ぅ", "ゃ", "を", "ん", "ア"):
             self.assertIsNone(ms.route(first + "あ"), first)
+        self.assertIsNone(ms.route(""))
 
 
 class Records(unittest.TestCase):
@@ -38,7 +39,7 @@ class Records(unittest.TestCase):
 
     def test_bad_rows_are_rejected(self):
         bad = (row(namae="あ" * 11), row(kubun="明治"), row(yomi="ぽんと"),
-               row(yomi="オダ"), row(mei="波〜"), row(bikou="a\rb"),
+               row(yomi="オダ"), row(mei="波\u301c"), row(bikou="a\rb"),
                row(seinen="1600", botunen="1582"), row(seinen="元年"), row()[:10])
         for cells in bad:
             with self.assertRaises(ms.RowError, msg=cells):

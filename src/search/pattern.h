@@ -16,7 +16,8 @@ public:
     // nullopt for a "[" without "]" or a range whose first character comes after its last.
     static std::optional<Pattern> compile(std::u16string_view pattern);
 
-    // The whole text must match.
+    // The whole text must match. The text is decoded CP932, so each of its
+    // UTF-16 units is one character.
     bool matches(std::u16string_view text) const;
 
     struct Element;  // defined with the matcher

@@ -75,20 +75,19 @@ void Cp932Codec::buildDecodeTable()
 std::u16string Cp932Codec::decode(std::string_view bytes) const
 {
     std::u16string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (!lead_[byte]) {
-            text.push_back(single_[byte]);
-            continue;
-        }
-        const char16_t unit =
-            i + 1 < bytes.size() ? pair(byte, static_cast<unsigned char>(bytes[i + 1])) : kInvalid;
-        text.push_back(unit);
-        if (unit != kInvalid)
-            ++i;  // a bad pair costs only its lead byte; the next byte is read afresh
-    }
+    decode(bytes, text);
     return text;
+}
+
+void Cp932Codec::decode(std::string_view bytes, std::u16string& text) const
+{
+    text.clear();
+    while (!bytes.empty()) {
+        const auto head = static_cast<unsigned char>(bytes[0]);
+        const std::size_t length = characterLength(bytes);
+        text.push_back(length == 2 ? pair(head, static_cast<unsigned char>(bytes[1])) : single_[head]);
+        bytes.remove_prefix(length);
+    }
 }
 
 std::optional<std::string> Cp932Codec::encode(std::u16string_view text) const

@@ -25,6 +25,17 @@ public:
     // Bytes that are not valid CP932, a lead byte cut off at the end included,
     // decode to one U+FFFD per bad byte.
     std::u16string decode(std::string_view bytes) const;
+    // The same into text, replacing its content and reusing its storage.
+    void decode(std::string_view bytes, std::u16string& text) const;
+
+    // How many bytes the character at the head of bytes (not empty) takes:
+    // 2 for a lead byte with a valid trail, else 1. A bad pair costs only its
+    // lead byte, so the next byte is read afresh.
+    std::size_t characterLength(std::string_view bytes) const
+    {
+        const auto head = static_cast<unsigned char>(bytes[0]);
+        return lead_[head] && bytes.size() > 1 && pair(head, static_cast<unsigned char>(bytes[1])) != kInvalid ? 2 : 1;
+    }
 
     // nullopt when some character has no CP932 code.
     std::optional<std::string> encode(std::u16string_view text) const;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sumetora {
+
+// The rule of the phrase, alias and works modes: the query occurs in the
+// trimmed field as a run of characters, no character of it special; an empty
+// query matches every field that is not empty after trimming.
+class ContainsTest {
+public:
+    explicit ContainsTest(std::u16string_view query);
+
+    // field: the field's bytes as trimmedField gives them.
+    bool matches(std::string_view field);
+
+private:
+    bool bytesOccur(std::string_view field) const;
+
+    std::u16string query_;
+    std::optional<std::string> queryBytes_;  // when matching bytes is matching characters
+    std::u16string decoded_;                 // the field's text, only when it is not
+};
+
+}  // namespace sumetora

@@ -1,0 +1,18 @@
+#include "matching_names.h"
+#include "store/cp932_codec.h"
+#include "store/person_record.h"
+#include "text_search.h"
+
+namespace sumetora {
+
+std::vector<std::u16string> erasearch(std::u16string_view era)
+{
+    const std::u16string_view wanted = trim(era);
+    std::u16string kubun;
+    return matchingNames(kKanaFiles, FieldId::kubun, [&](std::string_view bytes) {
+        Cp932Codec::instance().decode(bytes, kubun);
+        return kubun == wanted;
+    });
+}
+
+}  // namespace sumetora

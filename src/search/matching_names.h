@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/field_table.h"
+#include "store/kana_catalogue.h"
+
+namespace sumetora {
+
+// Decides on one field of a record, given as trimmedField gives it.
+using FieldTest = std::function<bool(std::string_view field)>;
+
+// The result entries of a search: the trimmed namae of every record that
+// scanfile hands over whose field passes the test, files in the order given,
+// records in file order. A name is listed once for each record.
+std::vector<std::u16string> matchingNames(std::span<const KanaFile> files, FieldId field, const FieldTest& test);
+
+}  // namespace sumetora

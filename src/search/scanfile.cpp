@@ -1,0 +1,7 @@
+#include "text_search.h"
+
+namespace sumetora {
+
+bool scanfile(std::u16string_view fileName, const RecordTest& test) { return scanRecords(kanaPath(fileName), test); }
+
+}  // namespace sumetora

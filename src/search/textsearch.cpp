@@ -1,0 +1,63 @@
+#include <stdexcept>
+
+#include "contains_test.h"
+#include "matching_names.h"
+#include "pattern.h"
+#include "store/cp932_codec.h"
+#include "text_search.h"
+
+namespace sumetora {
+
+namespace {
+
+using Status = TextSearchResult::Status;
+
+// The prefix rule: the whole trimmed field matches the query followed by "*".
+std::optional<std::vector<std::u16string>> prefixSearch(std::span<const KanaFile> files, FieldId field,
+                                                        std::u16string_view query)
+{
+    const auto pattern = Pattern::compile(std::u16string(query) + u'*');
+    if (!pattern)
+        return std::nullopt;
+    std::u16string text;
+    return matchingNames(files, field, [&](std::string_view bytes) {
+        Cp932Codec::instance().decode(bytes, text);
+        return pattern->matches(text);
+    });
+}
+
+std::vector<std::u16string> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
+{
+    ContainsTest contains(query);
+    return matchingNames(files, field, [&](std::string_view bytes) { return contains.matches(bytes); });
+}
+
+}  // namespace
+
+TextSearchResult textsearch(SearchMode mode, std::u16string_view query)
+{
+    const SearchModeSpec& spec = searchMode(mode);
+    if (spec.rule == MatchRule::era)
+        throw std::invalid_argument("the era mode searches through the era list, not the query");
+    TextSearchResult result{Status::notFound, {}, std::nullopt};
+    std::span<const KanaFile> files = kKanaFiles;
+    if (!spec.allFiles) {
+        const KanaFile* routed = routereading(query);
+        if (!routed)
+            return {Status::invalidReading, {}, std::nullopt};
+        files = std::span(routed, 1);
+        result.fname = std::u16string(routed->fileName);
+    }
+    if (spec.rule == MatchRule::contains) {
+        result.names = containsSearch(files, spec.field, query);
+    } else if (auto names = prefixSearch(files, spec.field, query)) {
+        result.names = std::move(*names);
+    } else {
+        result.status = Status::invalidPattern;
+        return result;
+    }
+    result.status = result.names.empty() ? Status::notFound : Status::found;
+    return result;
+}
+
+}  // namespace sumetora

@@ -1,0 +1,51 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "search/text_search.h"
+#include "search_fixture.h"
+#include "store/utf8.h"
+
+namespace sumetora {
+namespace {
+
+std::string shown(const std::vector<std::u16string>& names)
+{
+    std::string text;
+    for (const auto& name : names)
+        text += "[" + toUtf8(name) + "]";
+    return text;
+}
+
+TEST(Erasearch, TrimmedKubunEqualsTheTrimmedEra)
+{
+    fixture::TempFolder folder;
+    fixture::writeSearchFiles();
+    const struct {
+        std::u16string era;
+        std::vector<std::u16string> names;
+    } cases[] = {
+        {u"安土桃山", {u"豊臣秀吉", u"山内一豊"}},          // fills all 8 bytes
+        {u"平安", {u"安倍晴明"}},                          // stored after two spaces; not 平安時代, not 平安　
+        {u" 平安  ", {u"安倍晴明"}},
+        {u"戦国", {u"織田信長", u"織田信秀", u"織田信長"}},
+        {u"平安時代", {u"小野小町"}},
+        {u"鎌倉", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(erasearch(c.era)), shown(c.names)) << toUtf8(c.era);
+}
+
+TEST(Erasearch, UnreadableFileAddsNothing)
+{
+    fixture::TempFolder folder;
+    fixture::writeSearchFiles();
+    std::filesystem::remove("あい.txt");
+    std::filesystem::create_directory("あい.txt");
+    EXPECT_EQ(shown(erasearch(u"安土桃山")), shown({u"山内一豊"}));
+}
+
+}  // namespace
+}  // namespace sumetora

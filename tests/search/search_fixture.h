@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/kana_fixture.h"
+
+namespace sumetora::fixture {
+
+inline FieldTexts person(std::u16string kubun, std::u16string namae, std::u16string yomi, std::u16string bikou,
+                         std::u16string cho, std::u16string betu)
+{
+    return texts({kubun, namae, yomi, u"1534", u"1582", u"", u"", bikou, cho, u"", betu});
+}
+
+// Three of the nine kana files; the six others are missing until a scan
+// creates them. 織田信長 is stored in two files, 山内一豊 twice in one file,
+// and the kubun fields hold the padded, exact and near-miss forms of eras.
+inline void writeSearchFiles()
+{
+    writePersons("あい.txt", {
+        person(u"戦国", u"織田信長", u"おだのぶなが", u"桶狭間の戦いに勝つ。", u"", u"三郎"),
+        person(u"  平安", u"安倍晴明", u"あべのせいめい", u"", u"『占事略决』", u""),
+        person(u"安土桃山", u"豊臣秀吉", u"とよとみひでよし", u"太閤検地を行う。", u"", u"藤吉郎"),
+    });
+    writePersons("うお.txt", {
+        person(u"戦国", u"織田信秀", u"おだのぶひで", u"尾張を治める。", u"", u"信秀"),
+        person(u"平安時代", u"小野小町", u"おののこまち", u"和歌を詠む。", u"『小町集』", u""),
+        person(u"戦国", u"織田信長", u"おだのぶなが", u"上洛する。", u"", u"信長"),
+    });
+    writePersons("やわ.txt", {
+        person(u"平安　", u"山内一豊", u"やまうちかずとよ", u"土佐を治める。", u"", u"伊右衛門"),
+        person(u"江戸", u"大田南畝", u"おおたなんぽ", u"狂歌を詠む。", u"『表裏』", u"蜀山人"),
+        person(u"安土桃山", u"山内一豊", u"やまうちかずとよ", u"掛川城主。", u"", u"一豊"),
+    });
+}
+
+}  // namespace sumetora::fixture

@@ -1,0 +1,118 @@
+#include <functional>
+
+#include "window_fixture.h"
+
+namespace sumetora::ui::testing {
+namespace {
+
+// The situations the user meets, each reached by a short story, with the
+// list in view, whether the era list covers the search area, and the editing
+// buttons that can be clicked.
+struct Situation {
+    const char* name;
+    std::function<void(WindowTest&)> reach;
+    const char* listShown;  // "List1" or "List2"
+    bool eraListShown;
+    std::u16string liveButtons;
+};
+
+void selectPerson(WindowTest& t) { t.window().List1.userSelect(1); }
+void newEntry(WindowTest& t) { selectPerson(t); t.window().Command11.click(); }
+void searchResults(WindowTest& t) { t.search(u"た"); }
+void eraResults(WindowTest& t) { t.clickMenu("mnujidai"); t.window().List3.userSelect(7); }
+
+void registerEntry(WindowTest& t)
+{
+    t.type(person({u"戦国", u"真田幸村"}));
+    t.window().Command13.click();
+}
+
+void overwrite(WindowTest& t)
+{
+    t.services.willAnswer(MessageAnswer::yes);
+    t.window().Command1.click();
+}
+
+const Situation kSituations[] = {
+    {"browsing after start", [](WindowTest&) {}, "List1", false, u""},
+    {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, "List1", false, u""},
+    {"browsing after Register", [](WindowTest& t) { newEntry(t); registerEntry(t); }, "List1", false, u""},
+    {"browsing after Overwrite", [](WindowTest& t) { selectPerson(t); overwrite(t); }, "List1", false, u""},
+    {"browsing after Delete", [](WindowTest& t) {
+         selectPerson(t);
+         t.services.willAnswer(MessageAnswer::no);
+         t.window().Command14.click();
+     }, "List1", false, u""},
+    {"person selected", selectPerson, "List1", false, u"新規 上書 削除"},
+    {"new entry", newEntry, "List1", false, u"新規 登録"},
+    {"search results", [](WindowTest& t) { selectPerson(t); searchResults(t); }, "List2", false, u""},
+    {"search results after New", [](WindowTest& t) { newEntry(t); searchResults(t); }, "List2", false, u"登録"},
+    {"era list open", [](WindowTest& t) { selectPerson(t); t.clickMenu("mnujidai"); }, "List1", true, u"新規 上書 削除"},
+    {"era list open over results", [](WindowTest& t) { searchResults(t); t.clickMenu("mnujidai"); t.clickMenu("mnunamae"); },
+     "List2", true, u""},
+    {"era list open after a kana button", [](WindowTest& t) { t.clickMenu("mnujidai"); t.clickKana(u"かこ.txt"); },
+     "List1", true, u""},
+    {"era results", [](WindowTest& t) { selectPerson(t); eraResults(t); }, "List2", false, u"新規 上書"},
+    {"era results after New", [](WindowTest& t) { newEntry(t); eraResults(t); }, "List2", false, u"新規 登録"},
+    {"a result opened", [](WindowTest& t) { selectPerson(t); eraResults(t); t.window().List2.userSelect(0); },
+     "List2", false, u"新規 上書"},
+    {"Register while results are shown", [](WindowTest& t) { newEntry(t); searchResults(t); registerEntry(t); },
+     "List2", false, u""},
+    {"Overwrite while results are shown", [](WindowTest& t) {
+         selectPerson(t);
+         eraResults(t);
+         t.window().List2.userSelect(0);
+         overwrite(t);
+     }, "List2", false, u""},
+};
+
+TEST_F(WindowTest, EachSituationShowsItsListsAndLiveButtons)
+{
+    const auto people = {person({u"戦国", u"上杉謙信"}), person({u"戦国", u"武田信玄", u"たけだしんげん"}),
+                         person({u"戦国", u"北条氏康"})};
+    for (const Situation& situation : kSituations) {
+        SCOPED_TRACE(situation.name);
+        writeFile(u"あい.txt", people);
+        start();
+        situation.reach(*this);
+        const bool list1 = std::string_view(situation.listShown) == "List1";
+        EXPECT_EQ(window().List1.visible(), list1);
+        EXPECT_EQ(window().List2.visible(), !list1);
+        EXPECT_EQ(window().List3.visible(), situation.eraListShown);
+        EXPECT_EQ(liveEditingButtons(), situation.liveButtons);
+        // Between events List1 is enabled, and Delete is live only for a name selected in the shown List1.
+        EXPECT_TRUE(window().List1.enabled());
+        if (window().Command14.enabled()) {
+            EXPECT_TRUE(window().List1.visible() && window().List1.selectedIndex() >= 0);
+        }
+    }
+}
+
+// Opening a result touches no button, so Overwrite, still live after an era
+// search, writes the record that the opening made current.
+TEST_F(WindowTest, OverwriteAfterOpeningAnEraResultWritesThatRecordOfItsFile)
+{
+    const FieldTexts kenshin = person({u"戦国", u"上杉謙信"});
+    const FieldTexts shingen = person({u"戦国", u"武田信玄", u"たけだしんげん"});
+    const FieldTexts yukimura = person({u"江戸", u"真田幸村"});
+    writeFile(u"あい.txt", {kenshin});
+    writeFile(u"さそ.txt", {shingen, yukimura});
+    start();
+    window().List1.userSelect(0);
+    clickMenu("mnujidai");
+    window().List3.userSelect(9);  // 江戸
+    window().List2.userSelect(0);
+    ASSERT_EQ(form->fname(), u"さそ.txt");
+    ASSERT_EQ(form->n(), 2);
+    window().mei.setText(u"日本一の兵");
+    overwrite(*this);
+    FieldTexts written = yukimura;
+    written[static_cast<std::size_t>(FieldId::mei)] = u"日本一の兵";
+    EXPECT_EQ(fileBytes(u"さそ.txt"), recordsBytes({shingen, written}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin}));
+    EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"武田信玄", u"真田幸村"}));
+    EXPECT_TRUE(window().List2.visible());
+}
+
+}  // namespace
+}  // namespace sumetora::ui::testing

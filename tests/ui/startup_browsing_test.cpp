@@ -1,0 +1,134 @@
+#include <filesystem>
+
+#include "store/kana_catalogue.h"
+#include "window_fixture.h"
+
+namespace sumetora::ui::testing {
+namespace {
+
+using BrowsingTest = WindowTest;
+
+const FieldTexts nobunaga = person({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
+                                    u"本能寺で倒れる。", u"『信長記』", u"是非に及ばず", u"吉法師"});
+const FieldTexts hideyoshi = person({u"安土桃山", u"豊臣秀吉", u"とよとみひでよし", u"1537", u"1598"});
+const FieldTexts ieyasu = person({u"江戸", u"徳川家康", u"とくがわいえやす", u"1543", u"1616?"});
+
+TEST_F(BrowsingTest, StartsOnAnEmptyFolderWithAnEmptyStartFileAndTheReadingSearch)
+{
+    start();
+    EXPECT_TRUE(std::filesystem::exists(kanaPath(u"あい.txt")));
+    EXPECT_EQ(fileBytes(u"あい.txt"), "");
+    EXPECT_EQ(form->fname(), u"あい.txt");
+    EXPECT_EQ(form->n(), 1);
+    EXPECT_EQ(form->kop(), SearchMode::reading);
+    EXPECT_EQ(window().List1.count(), 0);
+    EXPECT_TRUE(window().List1.visible() && window().List1.enabled());
+    EXPECT_FALSE(window().List2.visible() || window().List3.visible());
+    EXPECT_EQ(window().lblken.caption(), u"読みを入力");
+    window().visit([](Control& control) {
+        if (control.kind() == ControlKind::label) {
+            EXPECT_EQ(static_cast<Label&>(control).color(), kWhite) << control.name();
+        }
+    });
+
+    // The editing buttons are dark: clicking them does nothing at all.
+    for (Button* button : {&window().Command11, &window().Command13, &window().Command1, &window().Command14})
+        button->click();
+    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.beeps, 0);
+    EXPECT_EQ(fileBytes(u"あい.txt"), "");
+}
+
+TEST_F(BrowsingTest, EachKanaButtonListsItsOwnFileAndEmptiesTheBoxes)
+{
+    for (const KanaFile& file : kKanaFiles)
+        if (file.place != 8)  // まも.txt is left missing
+            writeFile(file.fileName, {person({u"", u"人" + std::u16string(1, file.firstKana)})});
+    start();
+    clickMenu("mnunamae");
+    for (const KanaFile& file : kKanaFiles) {
+        window().List1.userSelect(0);
+        window().kensaku.setText(u"問い");
+        clickKana(file.fileName);
+        EXPECT_EQ(form->fname(), file.fileName);
+        EXPECT_EQ(form->n(), 1);
+        EXPECT_EQ(form->kop(), SearchMode::name);
+        EXPECT_TRUE(allTextBoxesEmpty());
+        EXPECT_EQ(window().List1.selectedIndex(), -1);
+        EXPECT_EQ(liveEditingButtons(), u"");
+        if (file.place == 8) {
+            EXPECT_EQ(window().List1.count(), 0);
+            EXPECT_TRUE(std::filesystem::exists(kanaPath(file.fileName)));
+        } else {
+            EXPECT_EQ(trimmedItems(window().List1), std::vector<std::u16string>{u"人" + std::u16string(1, file.firstKana)});
+        }
+    }
+    clickKana(u"やわ.txt");
+    EXPECT_EQ(window().List1.count(), 1) << "the same button twice lists the names once";
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BrowsingTest, AClickOnANameShowsThePersonWithTheAgeAtDeath)
+{
+    writeFile(u"あい.txt", {hideyoshi, nobunaga, ieyasu});
+    start();
+    EXPECT_EQ(window().List1.item(1), u"織田信長            ") << "entries keep the padding of the name";
+    window().kensaku.setText(u"おだ");
+    window().List1.userSelect(1);
+    EXPECT_EQ(boxes(), nobunaga);
+    EXPECT_EQ(window().kyounen.text(), u"49");
+    EXPECT_EQ(window().kensaku.text(), u"");
+    EXPECT_EQ(form->n(), 2);
+    EXPECT_EQ(services.repaints, 1);
+
+    window().List1.userSelect(2);
+    EXPECT_EQ(window().namae.text(), u"徳川家康");
+    EXPECT_EQ(window().kyounen.text(), u"74?");
+    EXPECT_EQ(window().betu.text(), u"") << "the previous person's alias is gone";
+    EXPECT_EQ(form->n(), 3);
+}
+
+// Entry i stands for record i + 1: with duplicate names each entry shows its
+// own record, the one that Overwrite then replaces.
+TEST_F(BrowsingTest, EachEntryOfADuplicateNameShowsItsOwnRecord)
+{
+    const FieldTexts elder = person({u"", u"北条氏康", u"", u"1515", u"1571"});
+    const FieldTexts younger = person({u"", u"北条氏康", u"", u"1600", u"1650"});
+    writeFile(u"あい.txt", {elder, nobunaga, younger});
+    start();
+    window().List1.userSelect(2);
+    EXPECT_EQ(boxes(), younger);
+    EXPECT_EQ(form->n(), 3);
+    window().List1.userSelect(0);
+    EXPECT_EQ(boxes(), elder);
+    EXPECT_EQ(form->n(), 1);
+}
+
+TEST_F(BrowsingTest, AnEntryWhoseRecordChangedOutsideShowsNobodyAndKeepsTheCursor)
+{
+    const FieldTexts blank = person({u"", u"   ", u"なし"});
+    writeFile(u"あい.txt", {hideyoshi, nobunaga, blank, ieyasu});
+    start();
+    window().List1.userSelect(3);
+    ASSERT_EQ(form->n(), 4);
+    writeFile(u"あい.txt", {hideyoshi, ieyasu});  // another program rewrote the file
+
+    window().List1.userSelect(1);  // record 2 now holds someone else
+    EXPECT_TRUE(allTextBoxesEmpty());
+    EXPECT_EQ(form->n(), 4);
+    window().List1.userSelect(2);  // a blank name; record 3 is past the end now
+    EXPECT_TRUE(allTextBoxesEmpty());
+    EXPECT_EQ(form->n(), 4);
+    EXPECT_EQ(liveEditingButtons(), u"新規 上書 削除") << "the buttons are set whether or not a record is found";
+}
+
+TEST_F(BrowsingTest, ExitEndsTheProgram)
+{
+    start();
+    clickMenu("mnuend");
+    EXPECT_EQ(services.quits, 1);
+}
+
+}  // namespace
+}  // namespace sumetora::ui::testing

@@ -1,0 +1,96 @@
+#include "window_fixture.h"
+
+#include "store/kana_catalogue.h"
+
+namespace sumetora::ui::testing {
+
+void WindowTest::start()
+{
+    form.emplace(services);
+    form->load();
+}
+
+void WindowTest::writeFile(std::u16string_view name, const std::vector<FieldTexts>& persons)
+{
+    fixture::writePersons(kanaPath(name), persons);
+}
+
+void WindowTest::writeFileBytes(std::u16string_view name, std::string_view bytes)
+{
+    fixture::writeBytes(kanaPath(name), bytes);
+}
+
+std::string WindowTest::fileBytes(std::u16string_view name)
+{
+    return fixture::readBytes(kanaPath(name));
+}
+
+std::string WindowTest::recordsBytes(const std::vector<FieldTexts>& persons)
+{
+    std::string bytes;
+    for (const auto& p : persons)
+        bytes += fixture::recordBytes(p);
+    return bytes;
+}
+
+void WindowTest::type(const FieldTexts& texts)
+{
+    for (const FieldSpec& spec : kFields)
+        window().fieldBox(spec.id).setText(texts[static_cast<std::size_t>(spec.id)]);
+}
+
+FieldTexts WindowTest::boxes()
+{
+    FieldTexts texts;
+    for (const FieldSpec& spec : kFields)
+        texts[static_cast<std::size_t>(spec.id)] = window().fieldBox(spec.id).text();
+    return texts;
+}
+
+bool WindowTest::allTextBoxesEmpty()
+{
+    bool empty = true;
+    window().visit([&](Control& control) {
+        if (control.kind() == ControlKind::textBox && !static_cast<TextBox&>(control).text().empty())
+            empty = false;
+    });
+    return empty;
+}
+
+std::vector<std::u16string> WindowTest::trimmedItems(const ListBox& list)
+{
+    std::vector<std::u16string> items;
+    for (const auto& item : list.items())
+        items.emplace_back(trim(item));
+    return items;
+}
+
+std::u16string WindowTest::liveEditingButtons()
+{
+    const std::pair<const Button*, std::u16string_view> buttons[] = {
+        {&window().Command11, u"新規"}, {&window().Command13, u"登録"},
+        {&window().Command1, u"上書"}, {&window().Command14, u"削除"}};
+    std::u16string live;
+    for (const auto& [button, caption] : buttons)
+        if (button->enabled())
+            live += (live.empty() ? u"" : u" ") + std::u16string(caption);
+    return live;
+}
+
+void WindowTest::clickKana(std::u16string_view fileName)
+{
+    static_cast<Button*>(window().find(kanaFileByName(fileName)->button))->click();
+}
+
+void WindowTest::clickMenu(std::string_view menuItem)
+{
+    static_cast<MenuItem*>(window().find(menuItem))->click();
+}
+
+void WindowTest::search(std::u16string_view query)
+{
+    window().kensaku.setText(std::u16string(query));
+    window().Command12.click();
+}
+
+}  // namespace sumetora::ui::testing

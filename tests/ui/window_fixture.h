@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scripted_services.h"
+#include "support/kana_fixture.h"
+#include "ui/form1.h"
+
+namespace sumetora::ui::testing {
+
+// Box texts by field order: kubun, namae, yomi, seinen, botunen, gun, kani,
+// bikou, cho, mei, betu; the missing ones are empty.
+inline FieldTexts person(std::vector<std::u16string> values)
+{
+    return fixture::texts(std::move(values));
+}
+
+// A window over a fresh working folder. Write the kana files, then start().
+// Public, so that tables of steps can drive it.
+class WindowTest : public ::testing::Test {
+public:
+    void TearDown() override { EXPECT_TRUE(services.allAnswersUsed()) << "a scripted answer was never asked for"; }
+
+    // Creates the window and runs its Load.
+    void start();
+
+    WindowControls& window() { return form->controls(); }
+
+    static void writeFile(std::u16string_view name, const std::vector<FieldTexts>& persons);
+    static void writeFileBytes(std::u16string_view name, std::string_view bytes);
+    static std::string fileBytes(std::u16string_view name);
+    static std::string recordsBytes(const std::vector<FieldTexts>& persons);
+
+    void type(const FieldTexts& texts);  // into the eleven field boxes
+    FieldTexts boxes();
+    // Every text box empty, the query box and the hidden ones included.
+    bool allTextBoxesEmpty();
+    std::vector<std::u16string> trimmedItems(const ListBox& list);
+    // The editing buttons that can be clicked, by caption: 新規 登録 上書 削除.
+    std::u16string liveEditingButtons();
+
+    void clickKana(std::u16string_view fileName);
+    void clickMenu(std::string_view menuItem);
+    void search(std::u16string_view query);
+
+    fixture::TempFolder folder;
+    ScriptedServices services;
+    std::optional<Form1> form;
+};
+
+}  // namespace sumetora::ui::testing

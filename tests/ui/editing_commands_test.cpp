@@ -106,6 +106,24 @@ TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothi
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, motonari}));
 }
 
+// Register stays live through a search, whose reading can make an empty file current.
+TEST_F(EditingTest, RegisterIntoAnEmptyFileWritesExactlyTheNewRecord)
+{
+    writeFile(u"あい.txt", {kenshin, shingen});
+    start();
+    window().List1.userSelect(1);
+    window().Command11.click();
+    search(u"もう");  // まも.txt does not exist yet
+    ASSERT_EQ(form->fname(), u"まも.txt");
+    type(motonari);
+    window().Command13.click();
+    EXPECT_EQ(fileBytes(u"まも.txt"), fixture::recordBytes(motonari));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen}));
+    EXPECT_EQ(trimmedItems(window().List1), std::vector<std::u16string>{u"毛利元就"});
+    EXPECT_TRUE(window().List2.visible());
+    EXPECT_EQ(liveEditingButtons(), u"");
+}
+
 TEST_F(EditingTest, OverwriteAnsweredYesReplacesTheRecordShownInPlace)
 {
     writeFile(u"あい.txt", {kenshin, shingen, ujiyasu});

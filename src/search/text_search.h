@@ -29,7 +29,8 @@ struct TextSearchResult {
     std::optional<std::u16string> fname; // the reading mode's routed file, even when nothing is found
 };
 
-// The search of the search button in the given mode (not the era mode).
+// The search of the search button in the given mode. The era mode has no
+// text search: it throws std::invalid_argument.
 TextSearchResult textsearch(SearchMode mode, std::u16string_view query);
 
 // The era search: names of every record whose trimmed kubun equals the trimmed era.

@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_files.h"
+#include "search/open_result.h"
+#include "search/text_search.h"
+#include "store/loadnames.h"
+
+namespace sumetora {
+namespace {
+
+// The queries compare.sh hands to grep and ripgrep as well.
+void BM_TextSearch(benchmark::State& state, SearchMode mode, std::u16string query)
+{
+    bench::useKanaFolder();
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = textsearch(mode, query).names.size();
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK_CAPTURE(BM_TextSearch, name, SearchMode::name, u"織田")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextSearch, phrase, SearchMode::phrase, u"検地")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextSearch, alias, SearchMode::alias, u"丸")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextSearch, works, SearchMode::works, u"政宗")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextSearch, reading, SearchMode::reading, u"おか")->Unit(benchmark::kMillisecond);
+
+void BM_Erasearch(benchmark::State& state)
+{
+    bench::useKanaFolder();
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = erasearch(u"安土桃山").size();
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_Erasearch)->Unit(benchmark::kMillisecond);
+
+// Opening a result outside the reading mode reads all nine files to locate it.
+void BM_OpenResultLocate(benchmark::State& state)
+{
+    bench::useKanaFolder();
+    const std::u16string entry(trim(loadnames(kanaPath(kKanaFiles[2].fileName)).at(100)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(openresult(entry, SearchMode::name, kKanaFiles[0].fileName));
+}
+BENCHMARK(BM_OpenResultLocate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sumetora

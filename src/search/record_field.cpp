@@ -1,5 +1,6 @@
 #include "record_field.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "store/cp932_codec.h"

@@ -38,10 +38,10 @@ median_ms() {
 bench_median() {
   awk -F, -v name="\"$2_median\"" '$1 == name {
     scale = $5 == "ns" ? 1e-6 : $5 == "us" ? 1e-3 : $5 == "s" ? 1e3 : 1
-    printf "%.3f", $3 * scale }' "$1"
+    printf "%.4g", $3 * scale }' "$1"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
 
 "$build/bench/store_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/store.csv"

@@ -1,0 +1,23 @@
+#include "client_area.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "window_layout.h"
+
+namespace sumetora::app {
+
+ClientArea::ClientArea(QWidget* parent)
+    : QWidget(parent), painting_(QString::fromUtf8(kPainting.data(), kPainting.size()))
+{
+    setFixedSize(kClientWidth, kClientHeight);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor::fromRgb(kClientBackground));
+    painter.drawPixmap(0, 0, painting_);
+}
+
+}  // namespace sumetora::app

@@ -1,0 +1,95 @@
+#include "control_widgets.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+#include "fonts.h"
+#include "latin_line_edit.h"
+#include "notes_box.h"
+#include "picture_button.h"
+#include "rounded_rectangle.h"
+
+namespace sumetora::app {
+
+QString qtString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+namespace {
+
+QWidget* lineEdit(const ControlLayout& layout, QWidget* parent)
+{
+    auto* box = layout.inputMethodOff ? new LatinLineEdit(parent) : new QLineEdit(parent);
+    if (layout.centred)
+        box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QWidget* label(const ControlLayout& layout, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    // Captions sit at the top of their box, where the box below leaves them uncovered.
+    label->setAlignment(layout.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* list(QWidget* parent)
+{
+    auto* view = new QListView(parent);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return view;
+}
+
+QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
+{
+    const QColor face = layout.background ? QColor::fromRgb(*layout.background) : QColor();
+    switch (layout.kind) {
+    case WidgetKind::lineEdit:
+        return lineEdit(layout, parent);
+    case WidgetKind::notesBox:
+        return new NotesBox(parent);
+    case WidgetKind::list:
+        return list(parent);
+    case WidgetKind::label:
+        return label(layout, parent);
+    case WidgetKind::pictureButton:
+        return new PictureButton(QPixmap(qtString(layout.picture)), face, parent);
+    case WidgetKind::captionButton:
+        return new QPushButton(qtString(layout.caption), parent);
+    case WidgetKind::shape:
+        return new RoundedRectangle(face, parent);
+    }
+    return nullptr;
+}
+
+void paint(QWidget* widget, const ControlLayout& layout)
+{
+    QPalette palette = widget->palette();
+    if (layout.background) {
+        const QColor colour = QColor::fromRgb(*layout.background);
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Button, colour);
+    }
+    if (layout.textColor)
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(*layout.textColor));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* createWidget(const ControlLayout& layout, QWidget* parent)
+{
+    QWidget* widget = newWidget(layout, parent);
+    widget->setObjectName(qtString(layout.name));
+    widget->setGeometry(layout.x, layout.y, layout.width, layout.height);
+    widget->setFont(windowFont(layout.face, layout.points));
+    paint(widget, layout);
+    return widget;
+}
+
+}  // namespace sumetora::app

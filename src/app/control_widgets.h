@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "window_layout.h"
+
+namespace sumetora::app {
+
+QString qtString(std::string_view utf8);
+
+// The widget of one row of the layout, at its place in parent, with its
+// font and colours; it is named after its control.
+QWidget* createWidget(const ControlLayout& layout, QWidget* parent);
+
+}  // namespace sumetora::app

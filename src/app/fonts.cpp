@@ -1,0 +1,55 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace sumetora::app {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList families(Face face)
+{
+    const bool gothic = face == Face::gothic;
+    QStringList list = gothic ? QStringList{u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s}
+                              : QStringList{u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s};
+    const QStringList words = gothic ? QStringList{u"Gothic"_s, u"ゴシック"_s} : QStringList{u"Mincho"_s, u"明朝"_s};
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
+        for (const QString& word : words)
+            if (family.contains(word, Qt::CaseInsensitive) && !list.contains(family))
+                list << family;
+    return list;
+}
+
+const QStringList& cachedFamilies(Face face)
+{
+    static const QStringList gothic = families(Face::gothic);
+    static const QStringList mincho = families(Face::mincho);
+    return face == Face::gothic ? gothic : mincho;
+}
+
+QFont fontOf(Face face, double points)
+{
+    QFont font;
+    font.setFamilies(cachedFamilies(face));
+    font.setStyleHint(face == Face::gothic ? QFont::SansSerif : QFont::Serif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+QFont windowFont(Face face, double points)
+{
+    QFont font = fontOf(face, points);
+    font.setBold(true);
+    return font;
+}
+
+QFont applicationFont()
+{
+    return fontOf(Face::gothic, 9);
+}
+
+}  // namespace sumetora::app

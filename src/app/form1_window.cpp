@@ -1,0 +1,79 @@
+#include "form1_window.h"
+
+#include <stdexcept>
+
+#include <QLayout>
+#include <QMenuBar>
+
+#include "client_area.h"
+#include "control_widgets.h"
+#include "widget_binding.h"
+#include "window_layout.h"
+
+namespace sumetora::app {
+
+namespace {
+
+template <typename T = ui::Control>
+T& named(ui::WindowControls& controls, std::string_view name)
+{
+    ui::Control* control = controls.find(name);
+    if (!control)
+        throw std::logic_error("the window has no control " + std::string(name));
+    return static_cast<T&>(*control);
+}
+
+}  // namespace
+
+Form1Window::Form1Window()
+    : services_(this), form_(services_), binding_(new WidgetBinding(this))
+{
+    setWindowTitle(qtString(kCaption));
+    // Fixed size: the close and minimise buttons only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenus();
+    buildClientArea();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    form_.load();
+}
+
+void Form1Window::buildClientArea()
+{
+    auto* clientArea = new ClientArea(this);
+    for (const ControlLayout& row : kLayout) {
+        QWidget* widget = createWidget(row, clientArea);
+        if (ui::Control* control = controls().find(row.name))
+            binding_->bind(*control, widget);
+    }
+    orderFocus(clientArea);
+    setCentralWidget(clientArea);
+}
+
+void Form1Window::buildMenus()
+{
+    QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
+    search->setObjectName(QStringLiteral("mnuken"));
+    for (std::string_view name : kSearchMenuItems) {
+        auto& item = named<ui::MenuItem>(controls(), name);
+        QAction* action = search->addAction(QString::fromStdU16String(item.caption()));
+        action->setObjectName(qtString(name));
+        binding_->bind(item, action);
+    }
+    auto& exit = named<ui::MenuItem>(controls(), kExitCommand);
+    QAction* action = menuBar()->addAction(QString::fromStdU16String(exit.caption()));
+    action->setObjectName(qtString(kExitCommand));
+    binding_->bind(exit, action);
+}
+
+void Form1Window::orderFocus(QWidget* clientArea)
+{
+    const auto widget = [clientArea](std::string_view name) {
+        return clientArea->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
+    };
+    for (std::size_t i = 1; i < kFocusOrder.size(); ++i)
+        QWidget::setTabOrder(widget(kFocusOrder[i - 1]), widget(kFocusOrder[i]));
+    widget(kFirstFocus)->setFocus();
+}
+
+}  // namespace sumetora::app

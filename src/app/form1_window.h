@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "qt_window_services.h"
+#include "ui/form1.h"
+
+namespace sumetora::app {
+
+class WidgetBinding;
+
+// The program's one window: every named control of the logic as a widget at
+// its place over the painting, the menu bar, and the logic's Load already run.
+class Form1Window : public QMainWindow {
+public:
+    Form1Window();
+
+    ui::WindowControls& controls() { return form_.controls(); }
+
+private:
+    void buildClientArea();
+    void buildMenus();
+    static void orderFocus(QWidget* clientArea);
+
+    QtWindowServices services_;
+    ui::Form1 form_;
+    WidgetBinding* binding_;
+};
+
+}  // namespace sumetora::app

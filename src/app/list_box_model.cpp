@@ -1,0 +1,40 @@
+#include "list_box_model.h"
+
+namespace sumetora::app {
+
+ListBoxModel::ListBoxModel(const ui::ListBox& list, QObject* parent)
+    : QAbstractListModel(parent), list_(list), rows_(list.count())
+{
+}
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= list_.count())
+        return {};
+    return QString::fromStdU16String(list_.item(index.row()));
+}
+
+void ListBoxModel::sync()
+{
+    const int count = list_.count();
+    if (count == rows_)
+        return;
+    // Items are only ever appended at the end, except when the list is emptied
+    // or one entry is removed; those rarer changes start the view afresh.
+    if (count > rows_) {
+        beginInsertRows({}, rows_, count - 1);
+        rows_ = count;
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    rows_ = count;
+    endResetModel();
+}
+
+}  // namespace sumetora::app

@@ -1,0 +1,46 @@
+#include "picture_button.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace sumetora::app {
+
+PictureButton::PictureButton(QPixmap picture, QColor face, QWidget* parent)
+    : QAbstractButton(parent), picture_(std::move(picture)), face_(face)
+{
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect face = rect();
+    const bool down = isDown();
+    painter.fillRect(face, face_);
+    // A pressed button's picture moves one pixel down and right, like a key.
+    const QPoint shift = down ? QPoint(1, 1) : QPoint();
+    painter.drawPixmap(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2) + shift, picture_);
+
+    const QColor light = down ? Qt::black : Qt::white;
+    const QColor dark = down ? Qt::white : Qt::black;
+    painter.setPen(light);
+    painter.drawLine(face.topLeft(), face.topRight() - QPoint(1, 0));
+    painter.drawLine(face.topLeft(), face.bottomLeft() - QPoint(0, 1));
+    painter.setPen(dark);
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+    if (!down) {
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawLine(face.bottomLeft() + QPoint(1, -1), face.bottomRight() - QPoint(1, 1));
+        painter.drawLine(face.topRight() + QPoint(-1, 1), face.bottomRight() - QPoint(1, 1));
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = face.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+}  // namespace sumetora::app

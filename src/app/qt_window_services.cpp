@@ -1,0 +1,46 @@
+#include "qt_window_services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace sumetora::app {
+
+namespace {
+
+QString qtString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ui::MessageAnswer QtWindowServices::message(std::u16string_view text, std::u16string_view title,
+                                            ui::MessageButtons buttons)
+{
+    const bool question = buttons == ui::MessageButtons::yesNo;
+    QMessageBox box(QMessageBox::NoIcon, qtString(title), qtString(text),
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    const int pressed = box.exec();
+    if (!question)
+        return ui::MessageAnswer::ok;
+    return pressed == QMessageBox::Yes ? ui::MessageAnswer::yes : ui::MessageAnswer::no;
+}
+
+void QtWindowServices::beep()
+{
+    QApplication::beep();
+}
+
+void QtWindowServices::repaint()
+{
+    window_->repaint();
+}
+
+void QtWindowServices::quit()
+{
+    window_->close();
+    QApplication::quit();
+}
+
+}  // namespace sumetora::app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/window_services.h"
+
+namespace sumetora::app {
+
+// Message boxes, the beep, repainting and quitting, on behalf of the window.
+class QtWindowServices : public ui::WindowServices {
+public:
+    explicit QtWindowServices(QWidget* window) : window_(window) {}
+
+    ui::MessageAnswer message(std::u16string_view text, std::u16string_view title, ui::MessageButtons buttons) override;
+    void beep() override;
+    void repaint() override;
+    void quit() override;
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace sumetora::app

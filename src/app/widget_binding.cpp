@@ -1,0 +1,149 @@
+#include "widget_binding.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+
+#include "list_box_model.h"
+
+namespace sumetora::app {
+
+namespace {
+
+void showState(const ui::Control& control, QWidget* widget)
+{
+    widget->setVisible(control.visible());
+    widget->setEnabled(control.enabled());
+}
+
+void showText(const ui::TextBox& box, QWidget* widget)
+{
+    const QString text = QString::fromStdU16String(box.text());
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        if (line->text() != text)
+            line->setText(text);
+        return;
+    }
+    auto* notes = static_cast<QPlainTextEdit*>(widget);
+    if (notes->toPlainText() != text)
+        notes->setPlainText(text);
+}
+
+void showList(const ui::ListBox& list, QWidget* widget)
+{
+    auto* view = static_cast<QListView*>(widget);
+    static_cast<ListBoxModel*>(view->model())->sync();
+    const int selected = list.selectedIndex();
+    const QModelIndexList shown = view->selectionModel()->selectedRows();
+    if (selected < 0 && !shown.isEmpty())
+        view->clearSelection();
+    else if (selected >= 0 && (shown.isEmpty() || shown.first().row() != selected))
+        view->setCurrentIndex(view->model()->index(selected, 0));
+}
+
+void showCaption(const ui::Label& label, QWidget* widget)
+{
+    static_cast<QLabel*>(widget)->setText(QString::fromStdU16String(label.caption()));
+}
+
+void showColour(const ui::Label& label, QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(label.color()));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+void WidgetBinding::bind(ui::Control& control, QWidget* widget)
+{
+    widgets_[&control] = widget;
+    switch (control.kind()) {
+    case ui::ControlKind::textBox:
+        bindTextBox(static_cast<ui::TextBox&>(control), widget);
+        showText(static_cast<ui::TextBox&>(control), widget);
+        break;
+    case ui::ControlKind::listBox:
+        bindList(static_cast<ui::ListBox&>(control), widget);
+        showList(static_cast<ui::ListBox&>(control), widget);
+        break;
+    case ui::ControlKind::button:
+        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                [&button = static_cast<ui::Button&>(control)] { button.click(); });
+        break;
+    case ui::ControlKind::label:
+        // A label keeps its designed colour until the logic sets one.
+        showCaption(static_cast<ui::Label&>(control), widget);
+        break;
+    case ui::ControlKind::menuItem:
+        break;
+    }
+    showState(control, widget);
+    control.setObserver(this);
+}
+
+void WidgetBinding::bind(ui::MenuItem& item, QAction* action)
+{
+    actions_[&item] = action;
+    connect(action, &QAction::triggered, this, [&item] { item.click(); });
+    changed(item);
+    item.setObserver(this);
+}
+
+void WidgetBinding::bindTextBox(ui::TextBox& box, QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        connect(line, &QLineEdit::textEdited, this, [&box](const QString& text) { box.setText(text.toStdU16String()); });
+        return;
+    }
+    auto* notes = static_cast<QPlainTextEdit*>(widget);
+    connect(notes, &QPlainTextEdit::textChanged, this,
+            [&box, notes] { box.setText(notes->toPlainText().toStdU16String()); });
+}
+
+void WidgetBinding::bindList(ui::ListBox& list, QWidget* widget)
+{
+    auto* view = static_cast<QListView*>(widget);
+    view->setModel(new ListBoxModel(list, view));
+    // The list's own changes are copied into the view first, so when they
+    // move the view's selection userSelect finds nothing new and stays quiet.
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [&list, view] {
+        const QModelIndexList selected = view->selectionModel()->selectedRows();
+        list.userSelect(selected.isEmpty() ? -1 : selected.first().row());
+    });
+}
+
+void WidgetBinding::changed(const ui::Control& control)
+{
+    if (const auto action = actions_.find(&control); action != actions_.end()) {
+        action->second->setVisible(control.visible());
+        action->second->setEnabled(control.enabled());
+        return;
+    }
+    QWidget* widget = widgets_.at(&control);
+    switch (control.kind()) {
+    case ui::ControlKind::textBox:
+        showText(static_cast<const ui::TextBox&>(control), widget);
+        break;
+    case ui::ControlKind::listBox:
+        showList(static_cast<const ui::ListBox&>(control), widget);
+        break;
+    case ui::ControlKind::label:
+        showCaption(static_cast<const ui::Label&>(control), widget);
+        showColour(static_cast<const ui::Label&>(control), widget);
+        break;
+    case ui::ControlKind::button:
+    case ui::ControlKind::menuItem:
+        break;
+    }
+    showState(control, widget);
+}
+
+void WidgetBinding::focusRequested(const ui::Control& control)
+{
+    widgets_.at(&control)->setFocus();
+}
+
+}  // namespace sumetora::app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <QWidget>
+
+#include "app/form1_window.h"
+#include "support/kana_fixture.h"
+
+namespace sumetora::app::test {
+
+// Three persons of あい.txt, in file order; the other kana files are empty.
+inline constexpr std::u16string_view kListedNames[] = {u"明智光秀", u"足利尊氏", u"井原西鶴"};
+
+// The program's window, shown and active, over a temporary folder of kana
+// files that is the working directory while it lives.
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    Form1Window& window() { return *window_; }
+    ui::WindowControls& controls() { return window_->controls(); }
+    // The widget of a named control, Shape1 included.
+    QWidget* widget(std::string_view name) const;
+
+private:
+    fixture::TempFolder folder_;
+    std::unique_ptr<Form1Window> window_;
+};
+
+}  // namespace sumetora::app::test

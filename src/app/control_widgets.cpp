@@ -42,6 +42,9 @@ QWidget* list(QWidget* parent)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Entries keep the padding of their field, so eliding would end every one
+    // with dots; a long name is clipped at the edge instead.
+    view->setTextElideMode(Qt::ElideNone);
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "qt_window_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,6 +22,9 @@ ui::MessageAnswer QtWindowServices::message(std::u16string_view text, std::u16st
     QMessageBox box(QMessageBox::NoIcon, qtString(title), qtString(text),
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    // Plain buttons too: some styles put a picture on each.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     const int pressed = box.exec();
     if (!question)
         return ui::MessageAnswer::ok;

@@ -1,11 +1,11 @@
 #include "control_widgets.h"
 
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 
 #include "fonts.h"
 #include "latin_line_edit.h"
+#include "list_box_view.h"
 #include "notes_box.h"
 #include "picture_button.h"
 #include "rounded_rectangle.h"
@@ -35,19 +35,6 @@ QWidget* label(const ControlLayout& layout, QWidget* parent)
     return label;
 }
 
-QWidget* list(QWidget* parent)
-{
-    auto* view = new QListView(parent);
-    view->setUniformItemSizes(true);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Entries keep the padding of their field, so eliding would end every one
-    // with dots; a long name is clipped at the edge instead.
-    view->setTextElideMode(Qt::ElideNone);
-    return view;
-}
-
 QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
 {
     const QColor face = layout.background ? QColor::fromRgb(*layout.background) : QColor();
@@ -57,7 +44,7 @@ QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
     case WidgetKind::notesBox:
         return new NotesBox(parent);
     case WidgetKind::list:
-        return list(parent);
+        return new ListBoxView(parent);
     case WidgetKind::label:
         return label(layout, parent);
     case WidgetKind::pictureButton:

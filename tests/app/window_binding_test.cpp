@@ -108,6 +108,18 @@ private slots:
                  QString::fromStdU16String(std::u16string(test::kListedNames[2])));
     }
 
+    void theUserMovesASelectionButNeverRemovesIt()
+    {
+        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        clickRow(list1, 1);
+        QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, QPoint(10, list1->viewport()->height() - 5));
+        const QRect row1 = list1->visualRect(list1->model()->index(1, 0));
+        QTest::mouseClick(list1->viewport(), Qt::LeftButton, Qt::ControlModifier, row1.center());
+        QTest::keyClick(list1, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(fixture_->controls().List1.selectedIndex(), 1);
+        QCOMPARE(list1->selectionModel()->selectedRows().size(), 1);
+    }
+
     void refillingAListClearsItsSelectionWithoutAClick()
     {
         auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));

@@ -21,8 +21,8 @@ namespace {
 
 QWidget* lineEdit(const ControlLayout& layout, QWidget* parent)
 {
-    auto* box = layout.inputMethodOff ? new LatinLineEdit(parent) : new QLineEdit(parent);
-    if (layout.centred)
+    auto* box = (layout.options & latinInput) ? new LatinLineEdit(parent) : new QLineEdit(parent);
+    if (layout.options & centred)
         box->setAlignment(Qt::AlignCenter);
     return box;
 }
@@ -31,7 +31,10 @@ QWidget* label(const ControlLayout& layout, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     // Captions sit at the top of their box, where the box below leaves them uncovered.
-    label->setAlignment(layout.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(((layout.options & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(kLabelText));
+    label->setPalette(palette);
     return label;
 }
 
@@ -48,25 +51,20 @@ QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
     case WidgetKind::label:
         return label(layout, parent);
     case WidgetKind::pictureButton:
-        return new PictureButton(QPixmap(qtString(layout.picture)), face, parent);
+        return new PictureButton(QPixmap(qtString(layout.content)), face, parent);
     case WidgetKind::captionButton:
-        return new QPushButton(qtString(layout.caption), parent);
+        return new QPushButton(qtString(layout.content), parent);
     case WidgetKind::shape:
         return new RoundedRectangle(face, parent);
     }
     return nullptr;
 }
 
-void paint(QWidget* widget, const ControlLayout& layout)
+void paintBackground(QWidget* widget, QColor colour)
 {
     QPalette palette = widget->palette();
-    if (layout.background) {
-        const QColor colour = QColor::fromRgb(*layout.background);
-        palette.setColor(QPalette::Base, colour);
-        palette.setColor(QPalette::Button, colour);
-    }
-    if (layout.textColor)
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(*layout.textColor));
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
     widget->setPalette(palette);
 }
 
@@ -78,7 +76,8 @@ QWidget* createWidget(const ControlLayout& layout, QWidget* parent)
     widget->setObjectName(qtString(layout.name));
     widget->setGeometry(layout.x, layout.y, layout.width, layout.height);
     widget->setFont(windowFont(layout.face, layout.points));
-    paint(widget, layout);
+    if (layout.background)
+        paintBackground(widget, QColor::fromRgb(*layout.background));
     return widget;
 }
 

@@ -19,6 +19,11 @@ enum class WidgetKind { lineEdit, notesBox, list, label, pictureButton, captionB
 // Both faces are bold proportional Japanese faces.
 enum class Face { gothic, mincho };
 
+enum Option : unsigned {
+    centred = 1,     // text centred in the box
+    latinInput = 2,  // the Japanese input method stays off in the box
+};
+
 struct ControlLayout {
     std::string_view name;  // the named control it shows (objectName of its widget)
     WidgetKind kind;
@@ -26,76 +31,75 @@ struct ControlLayout {
     Face face;
     double points;
     std::optional<std::uint32_t> background;  // 0xRRGGBB; none: the system's colours
-    std::optional<std::uint32_t> textColor;
-    bool centred = false;
-    bool inputMethodOff = false;
-    std::string_view picture = {};  // resource path of a picture button's face
-    std::string_view caption = {};  // a caption button's text
+    std::string_view content = {};  // a picture button's picture (a resource), a caption button's caption
+    unsigned options = 0;
 };
 
 inline constexpr std::uint32_t kFieldBackground = 0xE0E0E0;
-inline constexpr std::uint32_t kWhiteText = 0xFFFFFF;
+// Labels have white text on a transparent background, over the painting.
+inline constexpr std::uint32_t kLabelText = 0xFFFFFF;
 inline constexpr std::uint32_t kKanaFace = 0xFFFFC0;
+inline constexpr std::uint32_t kEditingButtonFace = 0xE0E0E0;
 
 // Rows from the bottom of the stacking order to the top. Labels lie under
 // every box and button (their captions overlap the boxes' top edges),
 // Shape1 under everything of the search area, and List3 over it.
 inline constexpr auto kLayout = std::to_array<ControlLayout>({
-    {"Shape1", WidgetKind::shape, 640, 360, 113, 105, Face::gothic, 9, 0x008080, std::nullopt},
+    {"Shape1", WidgetKind::shape, 640, 360, 113, 105, Face::gothic, 9, 0x008080},
 
-    {"label1(4)", WidgetKind::label, 32, 136, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(7)", WidgetKind::label, 120, 136, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(1)", WidgetKind::label, 200, 136, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(6)", WidgetKind::label, 64, 184, 105, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(13)", WidgetKind::label, 264, 184, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(9)", WidgetKind::label, 112, 240, 185, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(0)", WidgetKind::label, 240, 288, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(14)", WidgetKind::label, 224, 296, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(2)", WidgetKind::label, 160, 368, 185, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(8)", WidgetKind::label, 152, 416, 185, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(10)", WidgetKind::label, 544, 472, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"label1(11)", WidgetKind::label, 640, 472, 97, 25, Face::mincho, 11.25, std::nullopt, kWhiteText, true},
-    {"lblken", WidgetKind::label, 648, 440, 97, 25, Face::gothic, 9, std::nullopt, kWhiteText, true},
-    {"kname", WidgetKind::label, 304, 232, 201, 33, Face::gothic, 9, std::nullopt, std::nullopt},
-    {"num", WidgetKind::label, 8, 8, 33, 25, Face::gothic, 12, std::nullopt, std::nullopt},
-    {"kfile", WidgetKind::label, 304, 272, 201, 33, Face::gothic, 9, std::nullopt, std::nullopt},
+    {"label1(4)", WidgetKind::label, 32, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(7)", WidgetKind::label, 120, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(1)", WidgetKind::label, 200, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(6)", WidgetKind::label, 64, 184, 105, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(13)", WidgetKind::label, 264, 184, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(9)", WidgetKind::label, 112, 240, 185, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(0)", WidgetKind::label, 240, 288, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(14)", WidgetKind::label, 224, 296, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(2)", WidgetKind::label, 160, 368, 185, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(8)", WidgetKind::label, 152, 416, 185, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(10)", WidgetKind::label, 544, 472, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"label1(11)", WidgetKind::label, 640, 472, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
+    {"lblken", WidgetKind::label, 648, 440, 97, 25, Face::gothic, 9, std::nullopt, {}, centred},
+    {"kname", WidgetKind::label, 304, 232, 201, 33, Face::gothic, 9, std::nullopt},
+    {"num", WidgetKind::label, 8, 8, 33, 25, Face::gothic, 12, std::nullopt},
+    {"kfile", WidgetKind::label, 304, 272, 201, 33, Face::gothic, 9, std::nullopt},
 
-    {"kubun", WidgetKind::lineEdit, 48, 16, 89, 23, Face::gothic, 12, kFieldBackground, std::nullopt, true},
-    {"yomi", WidgetKind::lineEdit, 48, 64, 225, 20, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"namae", WidgetKind::lineEdit, 48, 96, 193, 28, Face::mincho, 14.25, kFieldBackground, std::nullopt},
-    {"seinen", WidgetKind::lineEdit, 48, 152, 65, 20, Face::gothic, 9.75, kFieldBackground, std::nullopt, false, true},
-    {"botunen", WidgetKind::lineEdit, 136, 152, 65, 20, Face::mincho, 9.75, kFieldBackground, std::nullopt, false, true},
-    {"kyounen", WidgetKind::lineEdit, 224, 152, 49, 20, Face::mincho, 9.75, kFieldBackground, std::nullopt, false, true},
-    {"gun", WidgetKind::lineEdit, 48, 200, 153, 23, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"kani", WidgetKind::lineEdit, 224, 200, 169, 23, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"betu", WidgetKind::lineEdit, 48, 256, 321, 23, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"bikou", WidgetKind::notesBox, 48, 304, 473, 45, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"cho", WidgetKind::lineEdit, 48, 384, 409, 23, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"mei", WidgetKind::lineEdit, 48, 432, 409, 23, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"ketuen", WidgetKind::lineEdit, 536, 488, 113, 20, Face::mincho, 9.75, kFieldBackground, std::nullopt},
-    {"kankei", WidgetKind::lineEdit, 664, 488, 65, 20, Face::mincho, 9.75, kFieldBackground, std::nullopt},
+    {"kubun", WidgetKind::lineEdit, 48, 16, 89, 23, Face::gothic, 12, kFieldBackground, {}, centred},
+    {"yomi", WidgetKind::lineEdit, 48, 64, 225, 20, Face::mincho, 9.75, kFieldBackground},
+    {"namae", WidgetKind::lineEdit, 48, 96, 193, 28, Face::mincho, 14.25, kFieldBackground},
+    {"seinen", WidgetKind::lineEdit, 48, 152, 65, 20, Face::gothic, 9.75, kFieldBackground, {}, latinInput},
+    {"botunen", WidgetKind::lineEdit, 136, 152, 65, 20, Face::mincho, 9.75, kFieldBackground, {}, latinInput},
+    {"kyounen", WidgetKind::lineEdit, 224, 152, 49, 20, Face::mincho, 9.75, kFieldBackground, {}, latinInput},
+    {"gun", WidgetKind::lineEdit, 48, 200, 153, 23, Face::mincho, 9.75, kFieldBackground},
+    {"kani", WidgetKind::lineEdit, 224, 200, 169, 23, Face::mincho, 9.75, kFieldBackground},
+    {"betu", WidgetKind::lineEdit, 48, 256, 321, 23, Face::mincho, 9.75, kFieldBackground},
+    {"bikou", WidgetKind::notesBox, 48, 304, 473, 45, Face::mincho, 9.75, kFieldBackground},
+    {"cho", WidgetKind::lineEdit, 48, 384, 409, 23, Face::mincho, 9.75, kFieldBackground},
+    {"mei", WidgetKind::lineEdit, 48, 432, 409, 23, Face::mincho, 9.75, kFieldBackground},
+    {"ketuen", WidgetKind::lineEdit, 536, 488, 113, 20, Face::mincho, 9.75, kFieldBackground},
+    {"kankei", WidgetKind::lineEdit, 664, 488, 65, 20, Face::mincho, 9.75, kFieldBackground},
 
-    {"List1", WidgetKind::list, 528, 24, 105, 434, Face::gothic, 9, 0xDDDDAA, std::nullopt},
-    {"List2", WidgetKind::list, 528, 24, 105, 290, Face::gothic, 9, 0xFFE0C0, std::nullopt},
+    {"List1", WidgetKind::list, 528, 24, 105, 434, Face::gothic, 9, 0xDDDDAA},
+    {"List2", WidgetKind::list, 528, 24, 105, 290, Face::gothic, 9, 0xFFE0C0},
 
-    {"Command2", WidgetKind::pictureButton, 656, 48, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana1.png"},
-    {"Command3", WidgetKind::pictureButton, 696, 48, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana2.png"},
-    {"Command4", WidgetKind::pictureButton, 656, 88, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana3.png"},
-    {"Command5", WidgetKind::pictureButton, 696, 88, 41, 41, Face::gothic, 9, 0xC0C0C0, std::nullopt, false, false, ":/kana4.png"},
-    {"Command6", WidgetKind::pictureButton, 656, 128, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana5.png"},
-    {"Command7", WidgetKind::pictureButton, 696, 128, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana6.png"},
-    {"Command8", WidgetKind::pictureButton, 656, 168, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana7.png"},
-    {"Command9", WidgetKind::pictureButton, 696, 168, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana8.png"},
-    {"Command10", WidgetKind::pictureButton, 656, 208, 41, 41, Face::gothic, 9, kKanaFace, std::nullopt, false, false, ":/kana9.png"},
+    {"Command2", WidgetKind::pictureButton, 656, 48, 41, 41, Face::gothic, 9, kKanaFace, ":/kana1.png"},
+    {"Command3", WidgetKind::pictureButton, 696, 48, 41, 41, Face::gothic, 9, kKanaFace, ":/kana2.png"},
+    {"Command4", WidgetKind::pictureButton, 656, 88, 41, 41, Face::gothic, 9, kKanaFace, ":/kana3.png"},
+    {"Command5", WidgetKind::pictureButton, 696, 88, 41, 41, Face::gothic, 9, 0xC0C0C0, ":/kana4.png"},
+    {"Command6", WidgetKind::pictureButton, 656, 128, 41, 41, Face::gothic, 9, kKanaFace, ":/kana5.png"},
+    {"Command7", WidgetKind::pictureButton, 696, 128, 41, 41, Face::gothic, 9, kKanaFace, ":/kana6.png"},
+    {"Command8", WidgetKind::pictureButton, 656, 168, 41, 41, Face::gothic, 9, kKanaFace, ":/kana7.png"},
+    {"Command9", WidgetKind::pictureButton, 696, 168, 41, 41, Face::gothic, 9, kKanaFace, ":/kana8.png"},
+    {"Command10", WidgetKind::pictureButton, 656, 208, 41, 41, Face::gothic, 9, kKanaFace, ":/kana9.png"},
 
-    {"Command11", WidgetKind::captionButton, 656, 264, 49, 33, Face::gothic, 9, kFieldBackground, std::nullopt, false, false, {}, "新規"},
-    {"Command13", WidgetKind::captionButton, 712, 264, 49, 33, Face::gothic, 9, kFieldBackground, std::nullopt, false, false, {}, "登録"},
-    {"Command1", WidgetKind::captionButton, 656, 304, 49, 33, Face::gothic, 9, kFieldBackground, std::nullopt, false, false, {}, "上書"},
-    {"Command14", WidgetKind::captionButton, 712, 304, 49, 33, Face::gothic, 9, kFieldBackground, std::nullopt, false, false, {}, "削除"},
+    {"Command11", WidgetKind::captionButton, 656, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, "新規"},
+    {"Command13", WidgetKind::captionButton, 712, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, "登録"},
+    {"Command1", WidgetKind::captionButton, 656, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, "上書"},
+    {"Command14", WidgetKind::captionButton, 712, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, "削除"},
 
-    {"Command12", WidgetKind::pictureButton, 672, 368, 49, 33, Face::gothic, 9, 0xC0FFC0, std::nullopt, false, false, ":/search.png"},
-    {"kensaku", WidgetKind::lineEdit, 648, 408, 97, 25, Face::gothic, 9.75, std::nullopt, std::nullopt},
-    {"List3", WidgetKind::list, 648, 368, 97, 88, Face::gothic, 9, 0xDDEEEE, std::nullopt},
+    {"Command12", WidgetKind::pictureButton, 672, 368, 49, 33, Face::gothic, 9, 0xC0FFC0, ":/search.png"},
+    {"kensaku", WidgetKind::lineEdit, 648, 408, 97, 25, Face::gothic, 9.75, std::nullopt},
+    {"List3", WidgetKind::list, 648, 368, 97, 88, Face::gothic, 9, 0xDDEEEE},
 });
 
 // Where the Tab key goes next; hidden and disabled controls are passed over.

@@ -100,7 +100,7 @@ private slots:
             QVERIFY(!label->autoFillBackground());
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            QCOMPARE(button->text(), qtString(layout.caption));
+            QCOMPARE(button->text(), layout.kind == WidgetKind::captionButton ? qtString(layout.content) : QString());
     }
 
     void everyNamedControlIsShownByOneWidgetInItsStateAtStart()
@@ -153,7 +153,7 @@ private slots:
             auto* button = qobject_cast<QAbstractButton*>(fixture_->widget(name));
             QVERIFY(button->text().isEmpty());
             const ControlLayout& layout = *std::ranges::find(kLayout, std::string_view(name), &ControlLayout::name);
-            const QImage picture(qtString(layout.picture));
+            const QImage picture(qtString(layout.content));
             const QImage shown = button->grab().toImage();
             const QPoint middle(button->width() / 2, button->height() / 2);
             const QPoint offset((picture.width() - button->width()) / 2, (picture.height() - button->height()) / 2);

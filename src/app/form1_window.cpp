@@ -14,13 +14,12 @@ namespace sumetora::app {
 
 namespace {
 
-template <typename T = ui::Control>
-T& named(ui::WindowControls& controls, std::string_view name)
+ui::MenuItem& menuItem(ui::WindowControls& controls, std::string_view name)
 {
-    ui::Control* control = controls.find(name);
-    if (!control)
-        throw std::logic_error("the window has no control " + std::string(name));
-    return static_cast<T&>(*control);
+    auto* item = dynamic_cast<ui::MenuItem*>(controls.find(name));
+    if (!item)
+        throw std::logic_error("the window has no menu item " + std::string(name));
+    return *item;
 }
 
 }  // namespace
@@ -53,14 +52,14 @@ void Form1Window::buildClientArea()
 void Form1Window::buildMenus()
 {
     QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
-    search->setObjectName(QStringLiteral("mnuken"));
+    search->setObjectName(qtString(kSearchMenu));
     for (std::string_view name : kSearchMenuItems) {
-        auto& item = named<ui::MenuItem>(controls(), name);
+        ui::MenuItem& item = menuItem(controls(), name);
         QAction* action = search->addAction(QString::fromStdU16String(item.caption()));
         action->setObjectName(qtString(name));
         binding_->bind(item, action);
     }
-    auto& exit = named<ui::MenuItem>(controls(), kExitCommand);
+    ui::MenuItem& exit = menuItem(controls(), kExitCommand);
     QAction* action = menuBar()->addAction(QString::fromStdU16String(exit.caption()));
     action->setObjectName(qtString(kExitCommand));
     binding_->bind(exit, action);

@@ -113,6 +113,7 @@ inline constexpr auto kFocusOrder = std::to_array<std::string_view>({
 inline constexpr std::string_view kFirstFocus = "namae";
 
 // The menu bar: one drop-down of the search modes, then the exit command.
+inline constexpr std::string_view kSearchMenu = "mnuken";
 inline constexpr std::string_view kSearchMenuTitle = "検索オプション";
 inline constexpr auto kSearchMenuItems = std::to_array<std::string_view>({
     "mnuyomi", "mnunamae", "mnujidai", "mnugoku", "mnubetu", "mnucho",

@@ -6,15 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-data="${SUMETORA_DATA:-$PWD/data}"
-if [ ! -e "$data" ]; then
-  mkdir -p "$data"
-  cp sample/*.txt "$data"/ 2>/dev/null || true
-fi
 app="$PWD/build/src/app/sumetora"
 if [ ! -x "$app" ]; then
-  echo "Built the libraries; the window is not part of this build yet." >&2
+  echo "Built the libraries; the window is not part of this build." >&2
   exit 0
 fi
-cd "$data"
-exec "$app"
+exec scripts/sumetora-launch "$app" "$PWD/sample" "${SUMETORA_DATA:-$PWD/data}"

@@ -6,9 +6,14 @@
 #include "search/text_search.h"
 #include "store/cp932_codec.h"
 #include "store/era_names.h"
+#include "store/utf8.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {
+
+// Names the file in test output instead of dumping the entry's bytes.
+void PrintTo(const KanaFile& file, std::ostream* out) { *out << toUtf8(file.fileName); }
+
 namespace {
 
 // The starter dictionary that the first run copies into the user's folder.

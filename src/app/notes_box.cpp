@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace sumetora::app {
 
@@ -14,6 +15,8 @@ NotesBox::NotesBox(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // A thin margin leaves room for the three lines that 100 characters of notes need.
+    document()->setDocumentMargin(1);
 }
 
 void NotesBox::keyPressEvent(QKeyEvent* event)

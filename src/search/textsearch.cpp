@@ -36,21 +36,21 @@ std::vector<std::u16string> containsSearch(std::span<const KanaFile> files, Fiel
 
 TextSearchResult textsearch(SearchMode mode, std::u16string_view query)
 {
-    const SearchModeSpec& spec = searchMode(mode);
-    if (spec.rule == MatchRule::era)
+    const SearchModeSpec& modeSpec = searchMode(mode);
+    if (modeSpec.rule == MatchRule::era)
         throw std::invalid_argument("the era mode searches through the era list, not the query");
     TextSearchResult result{Status::notFound, {}, std::nullopt};
     std::span<const KanaFile> files = kKanaFiles;
-    if (!spec.allFiles) {
+    if (!modeSpec.allFiles) {
         const KanaFile* routed = routereading(query);
         if (!routed)
             return {Status::invalidReading, {}, std::nullopt};
         files = std::span(routed, 1);
         result.fname = std::u16string(routed->fileName);
     }
-    if (spec.rule == MatchRule::contains) {
-        result.names = containsSearch(files, spec.field, query);
-    } else if (auto names = prefixSearch(files, spec.field, query)) {
+    if (modeSpec.rule == MatchRule::contains) {
+        result.names = containsSearch(files, modeSpec.field, query);
+    } else if (auto names = prefixSearch(files, modeSpec.field, query)) {
         result.names = std::move(*names);
     } else {
         result.status = Status::invalidPattern;

@@ -38,9 +38,9 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
 constexpr const FieldSpec& field(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
 
 // In a stored record the last field also carries the record's CR LF.
-constexpr std::size_t recordWidth(const FieldSpec& spec)
+constexpr std::size_t recordWidth(const FieldSpec& fieldSpec)
 {
-    return spec.id == FieldId::betu ? spec.width + 2 : spec.width;
+    return fieldSpec.id == FieldId::betu ? fieldSpec.width + 2 : fieldSpec.width;
 }
 
 static_assert(field(FieldId::betu).offset + field(FieldId::betu).width == kLineSize);

@@ -16,15 +16,15 @@ std::variant<std::string, Refusal> makeline(const FieldTexts& texts)
 {
     std::string line;
     line.reserve(kLineSize);
-    for (const auto& spec : kFields) {
-        const std::u16string& text = texts[static_cast<std::size_t>(spec.id)];
+    for (const auto& fieldSpec : kFields) {
+        const std::u16string& text = texts[static_cast<std::size_t>(fieldSpec.id)];
         const auto bytes = Cp932Codec::instance().encode(text);
         if (!bytes || holdsLineBreakOrNul(text))
-            return Refusal{std::u16string(spec.word) + u"に使えない文字があります。"};
-        if (bytes->size() > spec.width)
-            return Refusal{std::u16string(spec.word) + u"が長過ぎます。"};
+            return Refusal{std::u16string(fieldSpec.word) + u"に使えない文字があります。"};
+        if (bytes->size() > fieldSpec.width)
+            return Refusal{std::u16string(fieldSpec.word) + u"が長過ぎます。"};
         line += *bytes;
-        line.append(spec.width - bytes->size(), ' ');
+        line.append(fieldSpec.width - bytes->size(), ' ');
     }
     return line;
 }

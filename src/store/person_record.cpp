@@ -21,8 +21,8 @@ std::u16string decodeField(std::string_view fieldBytes)
 PersonRecord decodeRecord(std::string_view record)
 {
     PersonRecord person;
-    for (const auto& spec : kFields)
-        person[spec.id] = decodeField(record.substr(spec.offset, recordWidth(spec)));
+    for (const auto& fieldSpec : kFields)
+        person[fieldSpec.id] = decodeField(record.substr(fieldSpec.offset, recordWidth(fieldSpec)));
     return person;
 }
 
@@ -30,12 +30,12 @@ std::optional<std::string> encodeRecord(const PersonRecord& person)
 {
     std::string record;
     record.reserve(kRecordSize);
-    for (const auto& spec : kFields) {
-        auto bytes = Cp932Codec::instance().encode(person[spec.id]);
-        if (!bytes || bytes->size() > recordWidth(spec))
+    for (const auto& fieldSpec : kFields) {
+        auto bytes = Cp932Codec::instance().encode(person[fieldSpec.id]);
+        if (!bytes || bytes->size() > recordWidth(fieldSpec))
             return std::nullopt;
         record += *bytes;
-        record.append(recordWidth(spec) - bytes->size(), ' ');
+        record.append(recordWidth(fieldSpec) - bytes->size(), ' ');
     }
     return record;
 }

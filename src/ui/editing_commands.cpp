@@ -15,8 +15,8 @@ namespace {
 FieldTexts boxTexts(WindowControls& controls)
 {
     FieldTexts texts;
-    for (const FieldSpec& spec : kFields)
-        texts[static_cast<std::size_t>(spec.id)] = controls.fieldBox(spec.id).text();
+    for (const FieldSpec& fieldSpec : kFields)
+        texts[static_cast<std::size_t>(fieldSpec.id)] = controls.fieldBox(fieldSpec.id).text();
     return texts;
 }
 

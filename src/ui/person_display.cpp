@@ -34,13 +34,13 @@ void tclear(WindowControls& controls)
 
 void showperson(WindowControls& controls, const PersonRecord& person, YearText years)
 {
-    for (const FieldSpec& spec : kFields) {
-        std::u16string_view text = person[spec.id];
-        if (spec.id == FieldId::betu)
+    for (const FieldSpec& fieldSpec : kFields) {
+        std::u16string_view text = person[fieldSpec.id];
+        if (fieldSpec.id == FieldId::betu)
             text = aliasText(text);
-        if (!(years == YearText::asStored && isYear(spec.id)))
+        if (!(years == YearText::asStored && isYear(fieldSpec.id)))
             text = trim(text);
-        controls.fieldBox(spec.id).setText(std::u16string(text));
+        controls.fieldBox(fieldSpec.id).setText(std::u16string(text));
     }
 }
 

@@ -24,9 +24,9 @@ constexpr std::array<CaptionLabel, 12> kCaptionLabels{{
 
 WindowControls::WindowControls()
 {
-    for (const auto& spec : kCaptionLabels)
-        label1.push_back(std::make_unique<Label>("label1(" + std::to_string(spec.index) + ")",
-                                                 std::u16string(spec.caption), spec.visible));
+    for (const auto& labelSpec : kCaptionLabels)
+        label1.push_back(std::make_unique<Label>("label1(" + std::to_string(labelSpec.index) + ")",
+                                                 std::u16string(labelSpec.caption), labelSpec.visible));
 }
 
 Label& WindowControls::label(int index)

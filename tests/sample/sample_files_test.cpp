@@ -40,10 +40,10 @@ TEST_P(SampleFile, FieldsAreValidCp932RoutedToThisFileWithAKnownEra)
     const std::string data = bytes();
     for (std::size_t at = 0; at + kRecordSize <= data.size(); at += kRecordSize) {
         const std::string_view record(data.data() + at, kRecordSize);
-        for (const auto& spec : kFields) {
+        for (const auto& fieldSpec : kFields) {
             // Each field decodes on its own, so no character straddles two fields.
-            const auto text = Cp932Codec::instance().decode(record.substr(spec.offset, spec.width));
-            EXPECT_EQ(text.find(Cp932Codec::kInvalid), std::u16string::npos) << spec.name << " at " << at;
+            const auto text = Cp932Codec::instance().decode(record.substr(fieldSpec.offset, fieldSpec.width));
+            EXPECT_EQ(text.find(Cp932Codec::kInvalid), std::u16string::npos) << fieldSpec.name << " at " << at;
         }
         const PersonRecord person = decodeRecord(record);
         const auto era = trim(person[FieldId::kubun]);

@@ -66,8 +66,8 @@ TEST(ShowPerson, PutsTrimmedFieldsIntoTheBoxesAndTheAliasWithoutItsLineEnd)
     const FieldTexts texts = fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
                                              u"本能寺で倒れる。", u"『信長記』", u"是非に及ばず", u"吉法師"});
     showperson(window, stored(texts), YearText::trimmed);
-    for (const FieldSpec& spec : kFields)
-        EXPECT_EQ(window.fieldBox(spec.id).text(), texts[static_cast<std::size_t>(spec.id)]) << spec.name;
+    for (const FieldSpec& fieldSpec : kFields)
+        EXPECT_EQ(window.fieldBox(fieldSpec.id).text(), texts[static_cast<std::size_t>(fieldSpec.id)]) << fieldSpec.name;
 }
 
 TEST(ShowPerson, ShowsTheYearsWithTheirFillSpacesWhenAskedTo)

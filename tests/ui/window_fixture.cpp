@@ -35,15 +35,15 @@ std::string WindowTest::recordsBytes(const std::vector<FieldTexts>& persons)
 
 void WindowTest::type(const FieldTexts& texts)
 {
-    for (const FieldSpec& spec : kFields)
-        window().fieldBox(spec.id).setText(texts[static_cast<std::size_t>(spec.id)]);
+    for (const FieldSpec& fieldSpec : kFields)
+        window().fieldBox(fieldSpec.id).setText(texts[static_cast<std::size_t>(fieldSpec.id)]);
 }
 
 FieldTexts WindowTest::boxes()
 {
     FieldTexts texts;
-    for (const FieldSpec& spec : kFields)
-        texts[static_cast<std::size_t>(spec.id)] = window().fieldBox(spec.id).text();
+    for (const FieldSpec& fieldSpec : kFields)
+        texts[static_cast<std::size_t>(fieldSpec.id)] = window().fieldBox(fieldSpec.id).text();
     return texts;
 }
 

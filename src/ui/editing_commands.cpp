@@ -48,13 +48,7 @@ void Form1::onRegister()
     const auto line = composeLine();
     if (!line)
         return;
-    if (!rewritefile(kanaPath(fname_), InsertAfter{after, *line})) {
-        reportWriteFailure();
-        return;
-    }
-    services_.beep();
-    applyControlStates(controls_, ControlEvent::registerSaved);
-    relistAfterEdit(true);
+    finishSave(rewritefile(kanaPath(fname_), InsertAfter{after, *line}), ControlEvent::registerSaved, true);
 }
 
 void Form1::onOverwrite()
@@ -69,13 +63,7 @@ void Form1::onOverwrite()
         services_.message(kNoName, kProgramTitle, MessageButtons::ok);
         return;
     }
-    if (!writeRecord(fname_, n_, *line)) {
-        reportWriteFailure();
-        return;
-    }
-    services_.beep();
-    applyControlStates(controls_, ControlEvent::overwriteWritten);
-    relistAfterEdit(false);
+    finishSave(writeRecord(fname_, n_, *line), ControlEvent::overwriteWritten, false);
 }
 
 void Form1::onDelete()
@@ -107,6 +95,19 @@ std::optional<std::string> Form1::composeLine()
         return std::nullopt;
     }
     return std::get<std::string>(std::move(line));
+}
+
+// A saved entry is announced with a beep and the file listed again; after a
+// failed write only the message appears.
+void Form1::finishSave(bool written, ControlEvent event, bool lockList1)
+{
+    if (!written) {
+        reportWriteFailure();
+        return;
+    }
+    services_.beep();
+    applyControlStates(controls_, event);
+    relistAfterEdit(lockList1);
 }
 
 // Nothing was changed: the boxes, the list and the buttons stay for another try.

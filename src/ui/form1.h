@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "control_states.h"
 #include "search/search_mode.h"
 #include "store/kana_catalogue.h"
 #include "store/person_file.h"
@@ -42,6 +43,7 @@ private:
     void onOverwrite();
     void onDelete();
     std::optional<std::string> composeLine();
+    void finishSave(bool written, ControlEvent event, bool lockList1);
     void reportWriteFailure();
     void relistAfterEdit(bool lockList1);
 

@@ -1,23 +1,24 @@
-"""Person records of the kana files, as the real-window test writes and reads them."""
+"""Person records of the kana files, as the real-window test writes and reads them.
 
-WIDTHS = (8, 20, 40, 6, 6, 30, 30, 200, 70, 70, 40)  # kubun ... betu, CP932 bytes
+The field widths and the encoding come from the starter dictionary's
+generator, so the test and the shipped files cannot disagree on the format.
+"""
 
-KANA_FILES = ("あい", "うお", "かこ", "さそ", "たと", "なひ", "ふほ", "まも", "やわ")
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "sample"))
+from make_sample import FIELDS, ROUTES, encode_field  # noqa: E402
 
 
 def record(*fields):
     """The 522 bytes of one person: each field left-aligned and space-padded, then CR LF."""
-    fields = fields + ("",) * (len(WIDTHS) - len(fields))
-    out = b""
-    for text, width in zip(fields, WIDTHS):
-        data = text.encode("cp932")
-        assert len(data) <= width, text
-        out += data + b" " * (width - len(data))
-    return out + b"\r\n"
+    fields = fields + ("",) * (len(FIELDS) - len(fields))
+    return b"".join(encode_field(name, text, width) for text, (name, width) in zip(fields, FIELDS)) + b"\r\n"
 
 
 def write_folder(folder, persons_by_file):
     """Writes all nine kana files into folder; files not named stay empty."""
-    for kana in KANA_FILES:
-        persons = persons_by_file.get(kana, [])
-        (folder / f"{kana}.txt").write_bytes(b"".join(record(*p) for p in persons))
+    for _, _, file_name in ROUTES:
+        persons = persons_by_file.get(file_name.removesuffix(".txt"), [])
+        (folder / file_name).write_bytes(b"".join(record(*p) for p in persons))

@@ -5,6 +5,13 @@ The background painting, the nine kana button faces, the search button face
 and the program icon.  Every random choice comes from fixed seeds, so a rerun
 writes byte-identical files.
 
+The painting and the button faces are drawn twice: at their designed size,
+and at twice that size ("name@2x") for screens of double pixel density.  The
+larger ones are the same drawings made at that size, not enlargements: every
+coordinate, width and blur is given in pixels of the design and scaled to the
+pixels of the picture being drawn.  The icon comes in the sizes of the icon
+theme, 16 to 256 pixels.
+
 Run with Debian's Python and Pillow:  /usr/bin/python3 assets/draw_pictures.py
 """
 import math
@@ -24,6 +31,7 @@ GOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 # ink on ink darkens without ever reaching past black (screen blending).
 
 W, H = 803, 500
+S = 1  # pixels of the picture being drawn per pixel of the design
 PAPER = (208, 191, 152)
 INK = (30, 26, 23)
 
@@ -33,8 +41,56 @@ def smoothstep(a, b, v):
     return t * t * (3 - 2 * t)
 
 
+def device(v):
+    """A design coordinate in pixels of the picture: pixel centres stay centres."""
+    return v * S + (S - 1) / 2
+
+
+def design(v):
+    """A pixel index of the picture as a design coordinate."""
+    return (v + 0.5) / S - 0.5
+
+
+def sample(values, x):
+    """Per-column values of the design at design position x, interpolated."""
+    i = min(max(math.floor(x), 0), len(values) - 1)
+    f = min(max(x - i, 0.0), 1.0)
+    if f == 0:
+        return values[i]
+    return values[i] * (1 - f) + values[min(i + 1, len(values) - 1)] * f
+
+
+def blur(radius):
+    return ImageFilter.GaussianBlur(radius * S)
+
+
+class Canvas:
+    """ImageDraw in design pixels, scaled to the picture being drawn."""
+
+    def __init__(self, image):
+        self.draw = ImageDraw.Draw(image)
+
+    @staticmethod
+    def points(xy):
+        return [(device(x), device(y)) for x, y in xy]
+
+    def line(self, xy, fill, width=1):
+        self.draw.line(self.points(xy), fill=fill, width=width * S)
+
+    def polygon(self, xy, fill):
+        self.draw.polygon(self.points(xy), fill=fill)
+
+    def ellipse(self, box, fill):
+        self.draw.ellipse(self.points([box[:2], box[2:]]), fill=fill)
+
+    def rectangle(self, box, fill):
+        """box holds its corner pixels, as ImageDraw's does."""
+        x0, y0, x1, y1 = box
+        self.draw.rectangle((x0 * S, y0 * S, x1 * S + S - 1, y1 * S + S - 1), fill=fill)
+
+
 def blank():
-    return Image.new("L", (W, H), 0)
+    return Image.new("L", (W * S, H * S), 0)
 
 
 def lay(ink, wash):
@@ -47,7 +103,7 @@ def thin(ink, mist):
 
 
 def from_buffer(buf):
-    return Image.frombytes("L", (W, H), bytes(buf))
+    return Image.frombytes("L", (W * S, H * S), bytes(buf))
 
 
 def smooth(values, radius):
@@ -66,12 +122,14 @@ def dab(draw, x, y, r, val, flat=0.7):
 
 def veil(top, bottom):
     """Full strength above top, fading to nothing at bottom: mist rising."""
-    column = bytes(int(255 * (1 - smoothstep(top, bottom, y))) for y in range(H))
-    return Image.frombytes("L", (1, H), column).resize((W, H))
+    column = bytes(int(255 * (1 - smoothstep(top, bottom, design(y)))) for y in range(H * S))
+    return Image.frombytes("L", (1, H * S), column).resize((W * S, H * S))
 
 
-def noise(rng, cells, lo, hi, size=(W, H)):
-    """Smooth value noise between lo and hi: a random grid scaled up."""
+def noise(rng, cells, lo, hi, size=None):
+    """Smooth value noise between lo and hi: a random grid scaled up to size,
+    by default the picture's."""
+    size = size or (W * S, H * S)
     cw, ch = cells
     grid = Image.frombytes("L", (cw, ch), rng.randbytes(cw * ch))
     grid = grid.point(lambda v: int(lo + (hi - lo) * v / 255))
@@ -137,31 +195,33 @@ def flank_light(ridge):
 def range_wash(ridge, tone, fade, mist):
     """A mountain range: darkest at the crest and on the shaded flanks,
     paling downwards and lost in the mist below."""
-    buf = bytearray(W * H)
-    for x, (crest, side) in enumerate(zip(ridge, flank_light(ridge))):
+    buf = bytearray(W * S * H * S)
+    sides = flank_light(ridge)
+    for column in range(W * S):
+        crest, side = sample(ridge, design(column)), sample(sides, design(column))
         shade = tone * (1 + 0.3 * side)
-        for y in range(max(0, math.ceil(crest)), H):
-            body = 0.35 + 0.65 * math.exp(-(y - crest) / fade)
-            buf[y * W + x] = min(255, int(255 * shade * body))
+        for row in range(max(0, math.ceil(device(crest))), H * S):
+            body = 0.35 + 0.65 * math.exp(-(design(row) - crest) / fade)
+            buf[row * W * S + column] = min(255, int(255 * shade * body))
     return ImageChops.multiply(from_buffer(buf), veil(*mist))
 
 
 def crest_stroke(rng, ridge, tone):
     """The brush line along a crest, its ink running wetter and drier."""
     stroke = blank()
-    draw = ImageDraw.Draw(stroke)
+    draw = Canvas(stroke)
     wet = wobble(rng, [(40, 0.3), (10, 0.2)])
     for x in range(W - 1):
         ink = tone * min(1.0, max(0.2, 0.75 + wet[x]))
         draw.line([(x, ridge[x]), (x + 1, ridge[x + 1])], fill=int(255 * ink), width=2)
-    return stroke.filter(ImageFilter.GaussianBlur(0.7))
+    return stroke.filter(blur(0.7))
 
 
 def texture_strokes(rng, ridge, tone):
     """Short dry strokes running down the flanks from the crest, the way a
     brush models the folds of a slope."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     side = flank_light(ridge)
     for _ in range(60):
         x = rng.uniform(0, W - 1)
@@ -176,20 +236,20 @@ def texture_strokes(rng, ridge, tone):
             y += 4
         if len(pts) > 1:
             draw.line(pts, fill=int(255 * tone * rng.uniform(0.4, 1.0)), width=1)
-    return layer.filter(ImageFilter.GaussianBlur(0.8))
+    return layer.filter(blur(0.8))
 
 
 def crest_dots(rng, ridge, tone):
     """Moss dots: short dark dabs sitting in clusters on the crest line."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     for _ in range(14):
         centre = rng.uniform(0, W - 1)
         for _ in range(rng.randint(2, 6)):
             x = min(W - 1.0, max(0.0, centre + rng.uniform(-6, 6)))
             y = ridge[int(x)] + rng.uniform(0, 3)
             dab(draw, x, y, rng.uniform(1.0, 2.0), int(255 * tone * rng.uniform(0.6, 1.0)), 0.6)
-    return layer.filter(ImageFilter.GaussianBlur(0.5))
+    return layer.filter(blur(0.5))
 
 
 def brushwork(rng, ridge, tone, mist):
@@ -206,32 +266,34 @@ def mountains(rng, peaks, base, rough, tone, fade, mist, brush=None, shape=1.4):
     ridge = skyline(rng, peaks, base, rough, shape)
     wash = range_wash(ridge, tone, fade, mist)
     grain = noise(rng, (200, 18), 195, 255)  # vertical brush texture
-    wash = ImageChops.multiply(wash, grain).filter(ImageFilter.GaussianBlur(1.2))
+    wash = ImageChops.multiply(wash, grain).filter(blur(1.2))
     if brush:
         wash = lay(wash, brushwork(rng, ridge, tone * brush, mist))
     return wash, ridge
 
 
-def mist_band(boxes, strength, blur):
-    """Soft horizontal veils given as ellipse boxes."""
+def mist_band(boxes, strength, softness):
+    """Soft horizontal veils given as ellipse boxes, blurred by softness."""
     mask = blank()
-    draw = ImageDraw.Draw(mask)
+    draw = Canvas(mask)
     for box in boxes:
         draw.ellipse(box, fill=int(255 * strength))
-    return mask.filter(ImageFilter.GaussianBlur(blur))
+    return mask.filter(blur(softness))
 
 
 def water(rng):
     """The bay: a calm wash deepening towards the viewer, streaked flat."""
-    buf = bytearray(W * H)
-    for y in range(H):
+    width = W * S
+    buf = bytearray(width * H * S)
+    for row in range(H * S):
+        y = design(row)
         d = 0.31 * smoothstep(110, 136, y) + 0.1 * smoothstep(126, 200, y) \
             + 0.07 * smoothstep(200, 460, y)
-        buf[y * W:(y + 1) * W] = bytes([int(255 * d)]) * W
+        buf[row * width:(row + 1) * width] = bytes([int(255 * d)]) * width
     streaks = noise(rng, (4, 70), 190, 255)
     ripples = noise(rng, (60, 160), 215, 255)
     wash = ImageChops.multiply(from_buffer(buf), streaks)
-    return ImageChops.multiply(wash, ripples).filter(ImageFilter.GaussianBlur(1))
+    return ImageChops.multiply(wash, ripples).filter(blur(1))
 
 
 def tree(draw, rng, x, y, h, val):
@@ -246,20 +308,20 @@ def tree(draw, rng, x, y, h, val):
 def crest_trees(rng, ridge, count, x_range, size, tone, plant=tree):
     """Trees standing along a crest, breaking its line."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     for _ in range(count):
         x = rng.uniform(*x_range)
         y = ridge[min(W - 1, int(x))] + size * 0.35
         h = size * rng.uniform(0.6, 1.5)
         plant(draw, rng, x, y, h, int(255 * tone * rng.uniform(0.7, 1.0)))
-    return layer.filter(ImageFilter.GaussianBlur(0.55))
+    return layer.filter(blur(0.55))
 
 
 def foliage(rng, ridge, count, x_range, depth, stop_y, tone):
     """A mass of leaf dabs on a slope, densest and darkest near the crest."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
-    clumps = noise(rng, (40, 8), 0, 255)
+    draw = Canvas(layer)
+    clumps = noise(rng, (40, 8), 0, 255, size=(W, H))  # looked up, not drawn
     for _ in range(count):
         x = rng.uniform(*x_range)
         below = depth * rng.random() ** 2
@@ -268,13 +330,13 @@ def foliage(rng, ridge, count, x_range, depth, stop_y, tone):
             fade = 1 - 0.7 * below / depth
             radius = rng.uniform(1.5, 3.2)
             dab(draw, x, y, radius, int(255 * tone * fade * rng.uniform(0.5, 1.0)), 0.4)
-    return layer.filter(ImageFilter.GaussianBlur(0.8))
+    return layer.filter(blur(0.8))
 
 
 def shrine(x, y):
     """A small hall under a sweeping roof."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     draw.rectangle((x + 4, y - 9, x + 24, y), fill=150)          # walls
     draw.rectangle((x + 11, y - 7, x + 17, y), fill=70)          # open door
     for px in (x + 4, x + 10, x + 18, x + 24):
@@ -284,7 +346,7 @@ def shrine(x, y):
     draw.polygon(roof, fill=225)
     draw.line([(x + 7, y - 17), (x + 21, y - 17)], fill=235)     # ridge beam
     draw.line([(x + 1, y + 1), (x + 27, y + 1)], fill=170, width=2)  # platform
-    return layer.filter(ImageFilter.GaussianBlur(0.45))
+    return layer.filter(blur(0.45))
 
 
 def cedar(draw, x, y, h, val):
@@ -323,30 +385,30 @@ def spit_curve(x):
 def spit_sand():
     """Mask of the pale sand, used to lift the water wash off the spit."""
     mask = blank()
-    draw = ImageDraw.Draw(mask)
+    draw = Canvas(mask)
     for x in range(235, W):
         y, b = spit_curve(x)
         draw.line([(x, y - b * 0.3), (x, y + b * 0.7)], fill=190)
-    return mask.filter(ImageFilter.GaussianBlur(1.2))
+    return mask.filter(blur(1.2))
 
 
 def spit_shore(rng):
     """The wet edge of the sand and its shadow on the water."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     wet = wobble(rng, [(30, 40), (8, 25)])
     for x in range(235, W - 1):
         y, b = spit_curve(x)
         y2, b2 = spit_curve(x + 1)
         draw.line([(x, y + b * 0.7), (x + 1, y2 + b2 * 0.7)], fill=int(130 + wet[x]))
         draw.line([(x, y + b * 0.7 + 3), (x, y + b * 0.7 + 9)], fill=40)
-    return layer.filter(ImageFilter.GaussianBlur(0.8))
+    return layer.filter(blur(0.8))
 
 
 def spit_pines(rng):
     """Clumps of pines along the spit, taller towards the near right end."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     for _ in range(16):
         centre = rng.random() ** 0.7
         for _ in range(rng.randint(4, 9)):
@@ -355,31 +417,31 @@ def spit_pines(rng):
             y, b = spit_curve(x)
             h = (9 + 34 * t) * rng.uniform(0.6, 1.3)
             pine(draw, rng, x, y + rng.uniform(-0.2, 0.3) * b, h, int(255 * (0.45 + 0.4 * t)))
-    return layer.filter(ImageFilter.GaussianBlur(0.5))
+    return layer.filter(blur(0.5))
 
 
 def far_shore(rng):
     """A faint low shore across the back of the bay, tiny trees on it."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     for x in range(250, 560):
         y = 124 + 3 * math.sin(x / 37)
         edge = smoothstep(250, 290, x) * (1 - smoothstep(520, 560, x))
         draw.line([(x, y - 1), (x, y + 2)], fill=int(70 * edge))
         if rng.random() < 0.25 * edge:
             dab(draw, x, y - 2, rng.uniform(1, 2), int(110 * edge))
-    return layer.filter(ImageFilter.GaussianBlur(0.7))
+    return layer.filter(blur(0.7))
 
 
 def ripples(rng):
     """Short level strokes on the open water."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     for _ in range(90):
         x, y = rng.uniform(0, W), rng.uniform(140, 450)
         length = rng.uniform(6, 26) * (0.5 + y / 450)
         draw.line([(x, y), (x + length, y)], fill=int(rng.uniform(20, 50)))
-    return layer.filter(ImageFilter.GaussianBlur(0.6))
+    return layer.filter(blur(0.6))
 
 
 def boat(draw, x, y, size, sail):
@@ -402,13 +464,13 @@ def boats():
     """Two near boats in the open bay, two far ones by the far shore, one
     off the spit."""
     layer = blank()
-    draw = ImageDraw.Draw(layer)
+    draw = Canvas(layer)
     boat(draw, 458, 178, 9, sail=True)
     boat(draw, 492, 262, 8, sail=False)
     boat(draw, 336, 134, 4, sail=True)
     boat(draw, 392, 138, 3, sail=False)
     boat(draw, 590, 338, 7, sail=True)
-    return layer.filter(ImageFilter.GaussianBlur(0.5))
+    return layer.filter(blur(0.5))
 
 
 def left_hill(rng):
@@ -417,10 +479,10 @@ def left_hill(rng):
     ridge = [190 + 0.06 * abs(x - 30) + 150 * max(0.0, (x - 40) / 250) ** 1.7 + jag[x]
              for x in range(W)]
     ridge = [y if x < 300 else H for x, y in enumerate(ridge)]
-    wash = range_wash(ridge, 0.42, 35, (300, 350)).filter(ImageFilter.GaussianBlur(1.0))
+    wash = range_wash(ridge, 0.42, 35, (300, 350)).filter(blur(1.0))
     wash = lay(wash, foliage(rng, ridge, 2600, (0, 296), 60, 335, 0.62))
     wash = lay(wash, crest_trees(rng, ridge, 40, (50, 272), 11, 0.8))
-    draw = ImageDraw.Draw(wash)
+    draw = Canvas(wash)
     cedar(draw, 46, 192, 34, 200)
     cedar(draw, 6, 190, 28, 180)
     return lay(wash, shrine(12, 188))
@@ -439,22 +501,26 @@ def low_hills(rng):
 
 def fibres(rng):
     """Short strands pressed into the sheet, a shade off the ground."""
-    layer = Image.new("L", (W, H), 128)
-    draw = ImageDraw.Draw(layer)
+    layer = Image.new("L", (W * S, H * S), 128)
+    draw = Canvas(layer)
     for _ in range(900):
         x, y = rng.uniform(0, W), rng.uniform(0, H)
         angle, length = rng.uniform(0, math.pi), rng.uniform(3, 12)
         end = (x + length * math.cos(angle), y + length * math.sin(angle))
         draw.line([(x, y), end], fill=rng.choice((95, 165)))
-    return layer.filter(ImageFilter.GaussianBlur(0.4))
+    return layer.filter(blur(0.4))
 
 
 def paper(rng):
     """Warm paper: grain and fibres, faint blotches, darker towards the edges."""
     grain = Image.frombytes("L", (W, H), rng.randbytes(W * H))
-    grain = grain.filter(ImageFilter.GaussianBlur(0.6))
+    if S > 1:
+        # Finer grain from a sheet of its own, so that rng goes on to make
+        # the same blotches and fibres as in the designed size.
+        grain = Image.frombytes("L", (W * S, H * S), random.Random(1869).randbytes(W * S * H * S))
+    grain = grain.filter(blur(0.6))
     blotch = noise(rng, (14, 9), 0, 255)
-    edge = Image.radial_gradient("L").resize((W, H)).point(lambda v: max(0, v - 150))
+    edge = Image.radial_gradient("L").resize((W * S, H * S)).point(lambda v: max(0, v - 150))
     tone = ImageMath.eval(
         "convert(128 + (float(g) - 128) * 0.5 + (float(b) - 128) * 0.35"
         " + (float(f) - 128) * 0.9 - float(e) * 0.4, 'L')",
@@ -465,7 +531,7 @@ def paper(rng):
 
 def painting():
     rng = random.Random(1868)
-    ink = Image.new("L", (W, H), 14)  # a faint tint over the whole sheet
+    ink = Image.new("L", (W * S, H * S), 14)  # a faint tint over the whole sheet
     far, _ = mountains(rng, [(40, 48, 120, 90), (190, 26, 110, 130), (330, 50, 80, 100),
                              (470, 18, 120, 110), (600, 36, 90, 120), (720, 10, 110, 100),
                              (800, 30, 60, 60)], 160, 12, 0.22, 40, (60, 125))
@@ -493,13 +559,15 @@ def painting():
     ink = lay(ink, spit_shore(rng))
     ink = lay(ink, spit_pines(rng))
     ink = lay(ink, low_hills(rng))
-    return Image.composite(Image.new("RGB", (W, H), INK), paper(rng), ink)
+    return Image.composite(Image.new("RGB", (W * S, H * S), INK), paper(rng), ink)
 
 
 # ---------------------------------------------------------------- buttons
 #
 # Button faces are 50 x 50 but the buttons show only their middle, so the
-# characters are centred by their ink, not by the font's line box.
+# characters are centred by their ink, not by the font's line box.  The
+# grounds are pixel textures, so the larger faces get a texture of their
+# own pixels rather than the design's specks enlarged.
 
 FACE = 50
 KANA_PAIRS = ["あい", "うお", "かこ", "さそ", "たと", "なひ", "ふほ", "まも", "やわ"]
@@ -510,21 +578,25 @@ TEAL_PATCHES = [(70, (0x32, 0xA3, 0x97)), (105, (0x37, 0xB5, 0xA8)), (140, (0x3A
 SPARK = (0x00, 0xFF, 0x80)
 
 
-def ink_mask(text, size):
-    """The text in solid black pixels, cropped to its ink: FreeType's hinted
-    one-bit glyphs, widened by a pixel so strokes stand out from the specks."""
-    mask = Image.new("1", (2 * FACE, FACE), 0)
+def ink_mask(text, size, scale):
+    """The text at scale times the font size in solid black pixels, cropped
+    to its ink: FreeType's hinted one-bit glyphs, widened by one pixel of the
+    design so strokes stand out from the specks."""
+    mask = Image.new("1", (2 * FACE * scale, FACE * scale), 0)
     draw = ImageDraw.Draw(mask)
     draw.fontmode = "1"
-    draw.text((4, 4), text, font=ImageFont.truetype(GOTHIC, size), fill=1)
-    mask = ImageChops.logical_or(mask, ImageChops.offset(mask, 1, 0))
-    return mask.crop(mask.getbbox())
+    draw.text((4 * scale, 4 * scale), text, font=ImageFont.truetype(GOTHIC, size * scale), fill=1)
+    wide = mask
+    for shift in range(1, scale + 1):
+        wide = ImageChops.logical_or(wide, ImageChops.offset(mask, shift, 0))
+    return wide.crop(wide.getbbox())
 
 
 def fitting_size(texts, width, height):
-    """The font size whose ink boxes come closest to width x height."""
+    """The font size whose ink boxes come closest to width x height at the
+    designed size."""
     def miss(size):
-        masks = [ink_mask(text, size) for text in texts]
+        masks = [ink_mask(text, size, 1) for text in texts]
         return sum(abs(m.width - width) + abs(m.height - height) for m in masks)
     return min(range(10, 30), key=miss)
 
@@ -532,34 +604,35 @@ def fitting_size(texts, width, height):
 def lettered(ground, text, size):
     """A copy of ground with text centred on it by its ink."""
     face = ground.copy()
-    mask = ink_mask(text, size)
-    face.paste((0, 0, 0), ((FACE - mask.width) // 2, (FACE - mask.height) // 2), mask)
+    mask = ink_mask(text, size, S)
+    face.paste((0, 0, 0), ((FACE * S - mask.width) // 2, (FACE * S - mask.height) // 2), mask)
     return face
 
 
 def speckled_ground():
     """Beige with about one pixel in ten a speck; shared by all nine faces."""
     rng = random.Random(9)
-    ground = Image.new("RGB", (FACE, FACE), KANA_GROUND)
-    for y in range(FACE):
-        for x in range(FACE):
+    ground = Image.new("RGB", (FACE * S, FACE * S), KANA_GROUND)
+    for y in range(FACE * S):
+        for x in range(FACE * S):
             if rng.random() < 0.1:
                 ground.putpixel((x, y), rng.choice(KANA_SPECKS))
     return ground
 
 
 def mottled_ground():
-    """Teal broken by darker patches, with a few bright sparks where the
-    button shows (its middle 49 x 33)."""
+    """Teal broken by darker patches, with a few bright sparks, each one
+    pixel of the design, where the button shows (its middle 49 x 33)."""
     rng = random.Random(5)
-    patches = noise(rng, (9, 9), 0, 255, size=(FACE, FACE))
-    ground = Image.new("RGB", (FACE, FACE), TEAL)
-    for y in range(FACE):
-        for x in range(FACE):
+    patches = noise(rng, (9, 9), 0, 255, size=(FACE * S, FACE * S))
+    ground = Image.new("RGB", (FACE * S, FACE * S), TEAL)
+    for y in range(FACE * S):
+        for x in range(FACE * S):
             v = patches.getpixel((x, y)) + rng.uniform(-35, 35)
             ground.putpixel((x, y), next((c for limit, c in TEAL_PATCHES if v < limit), TEAL))
     for _ in range(6):
-        ground.putpixel((rng.randint(2, 47), rng.randint(10, 39)), SPARK)
+        x, y = rng.randint(2, 47), rng.randint(10, 39)
+        ground.paste(SPARK, (x * S, y * S, (x + 1) * S, (y + 1) * S))
     return ground
 
 
@@ -567,19 +640,21 @@ def buttons():
     ground = speckled_ground()
     size = fitting_size(KANA_PAIRS, 30, 14)
     for number, pair in enumerate(KANA_PAIRS, start=1):
-        lettered(ground, pair, size).save(HERE / f"kana{number}.png")
+        lettered(ground, pair, size).save(named(f"kana{number}", "png"))
     size = fitting_size(["検索"], 33, 15)
-    lettered(mottled_ground(), "検索", size).save(HERE / "search.png")
+    lettered(mottled_ground(), "検索", size).save(named("search", "png"))
 
 
 # ---------------------------------------------------------------- icon
 #
 # An open book seen from above at an angle: white pages with grey lines of
-# text, a black outline, the silver edge of the page block below.  Palette
-# images with index 0 transparent.
+# text, a black outline, the silver edge of the page block below.  The 16 and
+# 32 pixel icons are palette images with index 0 transparent; the larger ones
+# draw the 32 pixel book at their size in full colour with smooth edges.
 
 CLEAR, BLACK, WHITE, GREY, SILVER, RED = range(6)
 ICON_PALETTE = [0, 128, 128, 0, 0, 0, 255, 255, 255, 128, 128, 128, 192, 192, 192, 255, 0, 0]
+LARGE_ICONS = [48, 64, 128, 256]
 
 # At 16 x 16 every pixel is a choice, so the small icon is drawn by hand.
 SMALL_BOOK = """
@@ -630,40 +705,79 @@ def page_edge(u_from, u_to, v):
     return [on_page(u_from + (u_to - u_from) * i / 8, v) for i in range(9)]
 
 
-def text_lines(draw, side):
+def text_lines(side):
     """Six level lines of text; every third is short, ending a paragraph."""
     left, right = (-0.8, -0.2) if side < 0 else (0.2, 0.8)
     for i in range(6):
         v = 0.22 + 0.64 * i / 5
         end = right if i % 3 != 2 else (left + right) / 2
         y = on_page((left + right) / 2, v)[1]
-        draw.line([(on_page(left, v)[0], y), (on_page(end, v)[0], y)], fill=GREY)
+        yield [(on_page(left, v)[0], y), (on_page(end, v)[0], y)]
+
+
+def draw_book(draw, scale, ink, width):
+    """The 32 pixel book at scale times its size; ink gives the fill of each
+    icon colour, width the width of its lines."""
+    def at(points):
+        return [(x * scale + (scale - 1) / 2, y * scale + (scale - 1) / 2) for x, y in points]
+    for side in (-1, 1):
+        near = page_edge(side, 0, 1)
+        draw.polygon(at(near + [(x, y + 3) for x, y in reversed(near)]),
+                     fill=ink(SILVER), outline=ink(BLACK), width=width)
+    for side in (-1, 1):
+        draw.polygon(at(page_edge(side, 0, 0) + page_edge(0, side, 1)),
+                     fill=ink(WHITE), outline=ink(BLACK), width=width)
+        for line in text_lines(side):
+            draw.line(at(line), fill=ink(GREY), width=width)
+
+
+def bookmark_tip(image):
+    """The red pixel, the tip of the bookmark: on the bottom edge of the
+    32 pixel book, below the spine."""
+    x = round(on_page(0, 1)[0])
+    return x, max(y for y in range(32) if image.getpixel((x, y)) == BLACK)
 
 
 def large_book():
     image = palette_image(32)
-    draw = ImageDraw.Draw(image)
-    for side in (-1, 1):
-        near = page_edge(side, 0, 1)
-        draw.polygon(near + [(x, y + 3) for x, y in reversed(near)], fill=SILVER, outline=BLACK)
-    for side in (-1, 1):
-        draw.polygon(page_edge(side, 0, 0) + page_edge(0, side, 1), fill=WHITE, outline=BLACK)
-        text_lines(draw, side)
-    # One red pixel, the tip of the bookmark, on the bottom edge below the spine.
-    x = round(on_page(0, 1)[0])
-    y = max(y for y in range(32) if image.getpixel((x, y)) == BLACK)
-    image.putpixel((x, y), RED)
+    draw_book(ImageDraw.Draw(image), 1, lambda colour: colour, 1)
+    image.putpixel(bookmark_tip(image), RED)
     return image
+
+
+def smooth_book(size):
+    """The 32 pixel book at size pixels with transparency: drawn four times
+    larger and scaled down, so that its edges are smooth."""
+    rgb = [tuple(ICON_PALETTE[i:i + 3]) for i in range(0, len(ICON_PALETTE), 3)]
+    scale = 4 * size / 32
+    image = Image.new("RGBA", (4 * size, 4 * size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    # Lines as wide as the 32 pixel book's would be heavy bars at the larger
+    # sizes; they grow more slowly than the book.
+    width = round(4 * max(1.5, size / 64))
+    draw_book(draw, scale, lambda colour: rgb[colour] + (255,), width)
+    x, y = bookmark_tip(large_book())
+    draw.rectangle((x * scale, y * scale, (x + 1) * scale - 1, (y + 1) * scale - 1), fill=rgb[RED] + (255,))
+    return image.resize((size, size), Image.LANCZOS)
 
 
 def icons():
     large_book().save(HERE / "icon32.png", transparency=CLEAR)
     small_book().save(HERE / "icon16.png", transparency=CLEAR)
+    for size in LARGE_ICONS:
+        smooth_book(size).save(HERE / f"icon{size}.png")
+
+
+def named(stem, suffix):
+    """The file of a picture drawn at S times its size."""
+    return HERE / (f"{stem}.{suffix}" if S == 1 else f"{stem}@{S}x.{suffix}")
 
 
 def main():
-    painting().save(HERE / "painting.jpg", quality=92)
-    buttons()
+    global S
+    for S in (1, 2):
+        painting().save(named("painting", "jpg"), quality=92)
+        buttons()
     icons()
 
 

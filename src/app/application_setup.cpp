@@ -1,5 +1,6 @@
 #include "application_setup.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -14,9 +15,10 @@ void setUpApplication(QApplication& application)
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setFont(applicationFont());
+    // Every size the program carries, so docks and menus never enlarge a small one.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icon16.png"));
-    icon.addFile(QStringLiteral(":/icon32.png"));
+    for (const QString& file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("icon*.png")}))
+        icon.addFile(QStringLiteral(":/") + file);
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("sumetora"));
 }

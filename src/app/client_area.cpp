@@ -17,7 +17,9 @@ void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor::fromRgb(kClientBackground));
-    painter.drawPixmap(0, 0, painting_);
+    // Between the two sizes (a ratio of 1.5) the larger picture is scaled down smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, painting_.forRatio(devicePixelRatioF()));
 }
 
 }  // namespace sumetora::app

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "sharp_picture.h"
 
 namespace sumetora::app {
 
@@ -15,7 +16,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap painting_;
+    SharpPicture painting_;
 };
 
 }  // namespace sumetora::app

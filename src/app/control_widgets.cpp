@@ -51,7 +51,7 @@ QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
     case WidgetKind::label:
         return label(layout, parent);
     case WidgetKind::pictureButton:
-        return new PictureButton(QPixmap(qtString(layout.content)), face, parent);
+        return new PictureButton(SharpPicture(qtString(layout.content)), face, parent);
     case WidgetKind::captionButton:
         return new QPushButton(qtString(layout.content), parent);
     case WidgetKind::shape:
@@ -76,6 +76,7 @@ QWidget* createWidget(const ControlLayout& layout, QWidget* parent)
     widget->setObjectName(qtString(layout.name));
     widget->setGeometry(layout.x, layout.y, layout.width, layout.height);
     widget->setFont(windowFont(layout.face, layout.points));
+    widget->setAccessibleName(qtString(layout.accessibleName));
     if (layout.background)
         paintBackground(widget, QColor::fromRgb(*layout.background));
     return widget;

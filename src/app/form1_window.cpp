@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "client_area.h"
 #include "control_widgets.h"
@@ -20,6 +22,11 @@ ui::MenuItem& menuItem(ui::WindowControls& controls, std::string_view name)
     if (!item)
         throw std::logic_error("the window has no menu item " + std::string(name));
     return *item;
+}
+
+QWidget* control(QWidget* clientArea, std::string_view name)
+{
+    return clientArea->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -45,6 +52,7 @@ void Form1Window::buildClientArea()
         if (ui::Control* control = controls().find(row.name))
             binding_->bind(*control, widget);
     }
+    tieCaptions(clientArea);
     orderFocus(clientArea);
     setCentralWidget(clientArea);
 }
@@ -62,17 +70,25 @@ void Form1Window::buildMenus()
     ui::MenuItem& exit = menuItem(controls(), kExitCommand);
     QAction* action = menuBar()->addAction(QString::fromStdU16String(exit.caption()));
     action->setObjectName(qtString(kExitCommand));
+    action->setShortcut(QKeySequence(qtString(kExitKey)));
     binding_->bind(exit, action);
+    // The menu key opens the first menu, as the menu bars of the desktop do.
+    new QShortcut(QKeySequence(qtString(kMenuBarKey)), this,
+                  [bar = menuBar(), search] { bar->setActiveAction(search->menuAction()); });
+}
+
+void Form1Window::tieCaptions(QWidget* clientArea)
+{
+    for (const ControlLayout& row : kLayout)
+        if (!row.captionOf.empty())
+            static_cast<QLabel*>(control(clientArea, row.name))->setBuddy(control(clientArea, row.captionOf));
 }
 
 void Form1Window::orderFocus(QWidget* clientArea)
 {
-    const auto widget = [clientArea](std::string_view name) {
-        return clientArea->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
-    };
     for (std::size_t i = 1; i < kFocusOrder.size(); ++i)
-        QWidget::setTabOrder(widget(kFocusOrder[i - 1]), widget(kFocusOrder[i]));
-    widget(kFirstFocus)->setFocus();
+        QWidget::setTabOrder(control(clientArea, kFocusOrder[i - 1]), control(clientArea, kFocusOrder[i]));
+    control(clientArea, kFirstFocus)->setFocus();
 }
 
 }  // namespace sumetora::app

@@ -20,6 +20,7 @@ public:
 private:
     void buildClientArea();
     void buildMenus();
+    static void tieCaptions(QWidget* clientArea);
     static void orderFocus(QWidget* clientArea);
 
     QtWindowServices services_;

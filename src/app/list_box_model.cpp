@@ -1,5 +1,7 @@
 #include "list_box_model.h"
 
+#include "store/person_record.h"
+
 namespace sumetora::app {
 
 ListBoxModel::ListBoxModel(const ui::ListBox& list, QObject* parent)
@@ -14,9 +16,17 @@ int ListBoxModel::rowCount(const QModelIndex& parent) const
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= list_.count())
+    if (!index.isValid() || index.row() >= list_.count())
         return {};
-    return QString::fromStdU16String(list_.item(index.row()));
+    const std::u16string& item = list_.item(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdU16String(item);
+    case Qt::AccessibleTextRole:  // a screen reader would read the field's padding aloud
+        return QString::fromStdU16String(std::u16string(trim(item)));
+    default:
+        return {};
+    }
 }
 
 void ListBoxModel::sync()

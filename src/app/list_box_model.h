@@ -8,7 +8,8 @@ namespace sumetora::app {
 
 // The items of a named list, read in place by the list view: filling the list
 // with many thousands of names costs one notification, and only the rows on
-// screen are ever turned into Qt strings.
+// screen are ever turned into Qt strings. Entries show as they are, padding
+// included, but are given to accessibility tools without it.
 class ListBoxModel : public QAbstractListModel {
 public:
     ListBoxModel(const ui::ListBox& list, QObject* parent);

@@ -6,7 +6,7 @@
 
 namespace sumetora::app {
 
-PictureButton::PictureButton(QPixmap picture, QColor face, QWidget* parent)
+PictureButton::PictureButton(SharpPicture picture, QColor face, QWidget* parent)
     : QAbstractButton(parent), picture_(std::move(picture)), face_(face)
 {
 }
@@ -19,7 +19,10 @@ void PictureButton::paintEvent(QPaintEvent*)
     painter.fillRect(face, face_);
     // A pressed button's picture moves one pixel down and right, like a key.
     const QPoint shift = down ? QPoint(1, 1) : QPoint();
-    painter.drawPixmap(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2) + shift, picture_);
+    const QSize size = picture_.size();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // for ratios between the two sizes
+    painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) + shift,
+                       picture_.forRatio(devicePixelRatioF()));
 
     const QColor light = down ? Qt::black : Qt::white;
     const QColor dark = down ? Qt::white : Qt::black;

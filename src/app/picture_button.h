@@ -2,7 +2,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QPixmap>
+
+#include "sharp_picture.h"
 
 namespace sumetora::app {
 
@@ -10,13 +11,13 @@ namespace sumetora::app {
 // centred and clipped by the button's edges, over a raised bevel.
 class PictureButton : public QAbstractButton {
 public:
-    PictureButton(QPixmap picture, QColor face, QWidget* parent);
+    PictureButton(SharpPicture picture, QColor face, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    SharpPicture picture_;
     QColor face_;
 };
 

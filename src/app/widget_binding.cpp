@@ -96,6 +96,7 @@ void WidgetBinding::bindTextBox(ui::TextBox& box, QWidget* widget)
 {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         connect(line, &QLineEdit::textEdited, this, [&box](const QString& text) { box.setText(text.toStdU16String()); });
+        connect(line, &QLineEdit::returnPressed, this, [&box] { box.pressEnter(); });
         return;
     }
     auto* notes = static_cast<QPlainTextEdit*>(widget);

@@ -11,7 +11,8 @@
 namespace sumetora::app {
 
 // Ties each named control to its widget in both directions: what the user
-// does in a widget reaches the control (clicks, the selection, typed text),
+// does in a widget reaches the control (clicks, the selection, typed text,
+// Enter in a single-line box),
 // and every change of a control shows in its widget. It decides nothing.
 class WidgetBinding : public QObject, public ui::ControlObserver {
 public:

@@ -31,8 +31,12 @@ struct ControlLayout {
     Face face;
     double points;
     std::optional<std::uint32_t> background;  // 0xRRGGBB; none: the system's colours
+    // What a screen reader calls the control. Empty for labels and caption
+    // buttons, which are called by the caption they show.
+    std::string_view accessibleName;
     std::string_view content = {};  // a picture button's picture (a resource), a caption button's caption
     unsigned options = 0;
+    std::string_view captionOf = {};  // a label: the box it captions (its buddy)
 };
 
 inline constexpr std::uint32_t kFieldBackground = 0xE0E0E0;
@@ -45,61 +49,61 @@ inline constexpr std::uint32_t kEditingButtonFace = 0xE0E0E0;
 // every box and button (their captions overlap the boxes' top edges),
 // Shape1 under everything of the search area, and List3 over it.
 inline constexpr auto kLayout = std::to_array<ControlLayout>({
-    {"Shape1", WidgetKind::shape, 640, 360, 113, 105, Face::gothic, 9, 0x008080},
+    {"Shape1", WidgetKind::shape, 640, 360, 113, 105, Face::gothic, 9, 0x008080, "検索欄"},
 
-    {"label1(4)", WidgetKind::label, 32, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(7)", WidgetKind::label, 120, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(1)", WidgetKind::label, 200, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(6)", WidgetKind::label, 64, 184, 105, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(13)", WidgetKind::label, 264, 184, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(9)", WidgetKind::label, 112, 240, 185, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(0)", WidgetKind::label, 240, 288, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(14)", WidgetKind::label, 224, 296, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(2)", WidgetKind::label, 160, 368, 185, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(8)", WidgetKind::label, 152, 416, 185, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(10)", WidgetKind::label, 544, 472, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"label1(11)", WidgetKind::label, 640, 472, 97, 25, Face::mincho, 11.25, std::nullopt, {}, centred},
-    {"lblken", WidgetKind::label, 648, 440, 97, 25, Face::gothic, 9, std::nullopt, {}, centred},
-    {"kname", WidgetKind::label, 304, 232, 201, 33, Face::gothic, 9, std::nullopt},
-    {"num", WidgetKind::label, 8, 8, 33, 25, Face::gothic, 12, std::nullopt},
-    {"kfile", WidgetKind::label, 304, 272, 201, 33, Face::gothic, 9, std::nullopt},
+    {"label1(4)", WidgetKind::label, 32, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "seinen"},
+    {"label1(7)", WidgetKind::label, 120, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "botunen"},
+    {"label1(1)", WidgetKind::label, 200, 136, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "kyounen"},
+    {"label1(6)", WidgetKind::label, 64, 184, 105, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "gun"},
+    {"label1(13)", WidgetKind::label, 264, 184, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "kani"},
+    {"label1(9)", WidgetKind::label, 112, 240, 185, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "betu"},
+    {"label1(0)", WidgetKind::label, 240, 288, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "bikou"},
+    {"label1(14)", WidgetKind::label, 224, 296, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred},
+    {"label1(2)", WidgetKind::label, 160, 368, 185, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "cho"},
+    {"label1(8)", WidgetKind::label, 152, 416, 185, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "mei"},
+    {"label1(10)", WidgetKind::label, 544, 472, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "ketuen"},
+    {"label1(11)", WidgetKind::label, 640, 472, 97, 25, Face::mincho, 11.25, std::nullopt, {}, {}, centred, "kankei"},
+    {"lblken", WidgetKind::label, 648, 440, 97, 25, Face::gothic, 9, std::nullopt, {}, {}, centred, "kensaku"},
+    {"kname", WidgetKind::label, 304, 232, 201, 33, Face::gothic, 9, std::nullopt, {}},
+    {"num", WidgetKind::label, 8, 8, 33, 25, Face::gothic, 12, std::nullopt, {}},
+    {"kfile", WidgetKind::label, 304, 272, 201, 33, Face::gothic, 9, std::nullopt, {}},
 
-    {"kubun", WidgetKind::lineEdit, 48, 16, 89, 23, Face::gothic, 12, kFieldBackground, {}, centred},
-    {"yomi", WidgetKind::lineEdit, 48, 64, 225, 20, Face::mincho, 9.75, kFieldBackground},
-    {"namae", WidgetKind::lineEdit, 48, 96, 193, 28, Face::mincho, 14.25, kFieldBackground},
-    {"seinen", WidgetKind::lineEdit, 48, 152, 65, 20, Face::gothic, 9.75, kFieldBackground, {}, latinInput},
-    {"botunen", WidgetKind::lineEdit, 136, 152, 65, 20, Face::mincho, 9.75, kFieldBackground, {}, latinInput},
-    {"kyounen", WidgetKind::lineEdit, 224, 152, 49, 20, Face::mincho, 9.75, kFieldBackground, {}, latinInput},
-    {"gun", WidgetKind::lineEdit, 48, 200, 153, 23, Face::mincho, 9.75, kFieldBackground},
-    {"kani", WidgetKind::lineEdit, 224, 200, 169, 23, Face::mincho, 9.75, kFieldBackground},
-    {"betu", WidgetKind::lineEdit, 48, 256, 321, 23, Face::mincho, 9.75, kFieldBackground},
-    {"bikou", WidgetKind::notesBox, 48, 304, 473, 45, Face::mincho, 9.75, kFieldBackground},
-    {"cho", WidgetKind::lineEdit, 48, 384, 409, 23, Face::mincho, 9.75, kFieldBackground},
-    {"mei", WidgetKind::lineEdit, 48, 432, 409, 23, Face::mincho, 9.75, kFieldBackground},
-    {"ketuen", WidgetKind::lineEdit, 536, 488, 113, 20, Face::mincho, 9.75, kFieldBackground},
-    {"kankei", WidgetKind::lineEdit, 664, 488, 65, 20, Face::mincho, 9.75, kFieldBackground},
+    {"kubun", WidgetKind::lineEdit, 48, 16, 89, 23, Face::gothic, 12, kFieldBackground, "区分", {}, centred},
+    {"yomi", WidgetKind::lineEdit, 48, 64, 225, 20, Face::mincho, 9.75, kFieldBackground, "読み"},
+    {"namae", WidgetKind::lineEdit, 48, 96, 193, 28, Face::mincho, 14.25, kFieldBackground, "名前"},
+    {"seinen", WidgetKind::lineEdit, 48, 152, 65, 20, Face::gothic, 9.75, kFieldBackground, "生年", {}, latinInput},
+    {"botunen", WidgetKind::lineEdit, 136, 152, 65, 20, Face::mincho, 9.75, kFieldBackground, "没年", {}, latinInput},
+    {"kyounen", WidgetKind::lineEdit, 224, 152, 49, 20, Face::mincho, 9.75, kFieldBackground, "享年", {}, latinInput},
+    {"gun", WidgetKind::lineEdit, 48, 200, 153, 23, Face::mincho, 9.75, kFieldBackground, "出身地"},
+    {"kani", WidgetKind::lineEdit, 224, 200, 169, 23, Face::mincho, 9.75, kFieldBackground, "官位・役職"},
+    {"betu", WidgetKind::lineEdit, 48, 256, 321, 23, Face::mincho, 9.75, kFieldBackground, "別名・通称"},
+    {"bikou", WidgetKind::notesBox, 48, 304, 473, 45, Face::mincho, 9.75, kFieldBackground, "事項"},
+    {"cho", WidgetKind::lineEdit, 48, 384, 409, 23, Face::mincho, 9.75, kFieldBackground, "著作・編纂・作品"},
+    {"mei", WidgetKind::lineEdit, 48, 432, 409, 23, Face::mincho, 9.75, kFieldBackground, "名言・故事成語"},
+    {"ketuen", WidgetKind::lineEdit, 536, 488, 113, 20, Face::mincho, 9.75, kFieldBackground, "血縁"},
+    {"kankei", WidgetKind::lineEdit, 664, 488, 65, 20, Face::mincho, 9.75, kFieldBackground, "関係"},
 
-    {"List1", WidgetKind::list, 528, 24, 105, 434, Face::gothic, 9, 0xDDDDAA},
-    {"List2", WidgetKind::list, 528, 24, 105, 290, Face::gothic, 9, 0xFFE0C0},
+    {"List1", WidgetKind::list, 528, 24, 105, 434, Face::gothic, 9, 0xDDDDAA, "人名一覧"},
+    {"List2", WidgetKind::list, 528, 24, 105, 290, Face::gothic, 9, 0xFFE0C0, "検索結果"},
 
-    {"Command2", WidgetKind::pictureButton, 656, 48, 41, 41, Face::gothic, 9, kKanaFace, ":/kana1.png"},
-    {"Command3", WidgetKind::pictureButton, 696, 48, 41, 41, Face::gothic, 9, kKanaFace, ":/kana2.png"},
-    {"Command4", WidgetKind::pictureButton, 656, 88, 41, 41, Face::gothic, 9, kKanaFace, ":/kana3.png"},
-    {"Command5", WidgetKind::pictureButton, 696, 88, 41, 41, Face::gothic, 9, 0xC0C0C0, ":/kana4.png"},
-    {"Command6", WidgetKind::pictureButton, 656, 128, 41, 41, Face::gothic, 9, kKanaFace, ":/kana5.png"},
-    {"Command7", WidgetKind::pictureButton, 696, 128, 41, 41, Face::gothic, 9, kKanaFace, ":/kana6.png"},
-    {"Command8", WidgetKind::pictureButton, 656, 168, 41, 41, Face::gothic, 9, kKanaFace, ":/kana7.png"},
-    {"Command9", WidgetKind::pictureButton, 696, 168, 41, 41, Face::gothic, 9, kKanaFace, ":/kana8.png"},
-    {"Command10", WidgetKind::pictureButton, 656, 208, 41, 41, Face::gothic, 9, kKanaFace, ":/kana9.png"},
+    {"Command2", WidgetKind::pictureButton, 656, 48, 41, 41, Face::gothic, 9, kKanaFace, "あい", ":/kana1.png"},
+    {"Command3", WidgetKind::pictureButton, 696, 48, 41, 41, Face::gothic, 9, kKanaFace, "うお", ":/kana2.png"},
+    {"Command4", WidgetKind::pictureButton, 656, 88, 41, 41, Face::gothic, 9, kKanaFace, "かこ", ":/kana3.png"},
+    {"Command5", WidgetKind::pictureButton, 696, 88, 41, 41, Face::gothic, 9, 0xC0C0C0, "さそ", ":/kana4.png"},
+    {"Command6", WidgetKind::pictureButton, 656, 128, 41, 41, Face::gothic, 9, kKanaFace, "たと", ":/kana5.png"},
+    {"Command7", WidgetKind::pictureButton, 696, 128, 41, 41, Face::gothic, 9, kKanaFace, "なひ", ":/kana6.png"},
+    {"Command8", WidgetKind::pictureButton, 656, 168, 41, 41, Face::gothic, 9, kKanaFace, "ふほ", ":/kana7.png"},
+    {"Command9", WidgetKind::pictureButton, 696, 168, 41, 41, Face::gothic, 9, kKanaFace, "まも", ":/kana8.png"},
+    {"Command10", WidgetKind::pictureButton, 656, 208, 41, 41, Face::gothic, 9, kKanaFace, "やわ", ":/kana9.png"},
 
-    {"Command11", WidgetKind::captionButton, 656, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, "新規"},
-    {"Command13", WidgetKind::captionButton, 712, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, "登録"},
-    {"Command1", WidgetKind::captionButton, 656, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, "上書"},
-    {"Command14", WidgetKind::captionButton, 712, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, "削除"},
+    {"Command11", WidgetKind::captionButton, 656, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "新規"},
+    {"Command13", WidgetKind::captionButton, 712, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "登録"},
+    {"Command1", WidgetKind::captionButton, 656, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "上書"},
+    {"Command14", WidgetKind::captionButton, 712, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "削除"},
 
-    {"Command12", WidgetKind::pictureButton, 672, 368, 49, 33, Face::gothic, 9, 0xC0FFC0, ":/search.png"},
-    {"kensaku", WidgetKind::lineEdit, 648, 408, 97, 25, Face::gothic, 9.75, std::nullopt},
-    {"List3", WidgetKind::list, 648, 368, 97, 88, Face::gothic, 9, 0xDDEEEE},
+    {"Command12", WidgetKind::pictureButton, 672, 368, 49, 33, Face::gothic, 9, 0xC0FFC0, "検索", ":/search.png"},
+    {"kensaku", WidgetKind::lineEdit, 648, 408, 97, 25, Face::gothic, 9.75, std::nullopt, "検索語"},
+    {"List3", WidgetKind::list, 648, 368, 97, 88, Face::gothic, 9, 0xDDEEEE, "時代一覧"},
 });
 
 // Where the Tab key goes next; hidden and disabled controls are passed over.
@@ -119,5 +123,9 @@ inline constexpr auto kSearchMenuItems = std::to_array<std::string_view>({
     "mnuyomi", "mnunamae", "mnujidai", "mnugoku", "mnubetu", "mnucho",
 });
 inline constexpr std::string_view kExitCommand = "mnuend";
+
+// Keys of the desktop's habits, beside the menus' own.
+inline constexpr std::string_view kExitKey = "Ctrl+Q";
+inline constexpr std::string_view kMenuBarKey = "F10";
 
 }  // namespace sumetora::app

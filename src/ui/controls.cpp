@@ -43,6 +43,12 @@ void TextBox::setText(std::u16string text)
     notifyChanged();
 }
 
+void TextBox::pressEnter()
+{
+    if (enabled() && visible() && onEnter_)
+        onEnter_();
+}
+
 void Label::setCaption(std::u16string caption)
 {
     if (caption_ == caption)

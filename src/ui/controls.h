@@ -54,8 +54,14 @@ public:
     void setText(std::u16string text);
     void setFocus() { notifyFocus(); }
 
+    void setOnEnter(std::function<void()> handler) { onEnter_ = std::move(handler); }
+    // The user presses Enter in the box; it reaches the handler only while
+    // the box is shown and enabled, and a box without one ignores it.
+    void pressEnter();
+
 private:
     std::u16string text_;
+    std::function<void()> onEnter_;
 };
 
 class Label : public Control {

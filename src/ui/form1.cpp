@@ -14,6 +14,8 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.Command1.setOnClick([this] { onOverwrite(); });
     controls_.Command14.setOnClick([this] { onDelete(); });
     controls_.Command12.setOnClick([this] { onSearch(); });
+    // Enter in the query box is a click of the search button, refused alike when the button is.
+    controls_.kensaku.setOnEnter([this] { controls_.Command12.click(); });
     for (const SearchModeSpec& mode : kSearchModes)
         clickable(mode.menuItem).setOnClick([this, &mode] { onModeItem(mode); });
     controls_.List3.setOnClick([this] { onList3Click(); });

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "app/application_setup.h"
 #include "window_fixture.h"
@@ -21,35 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QStringList buttons;
-    bool hasIcon = false;
-};
-
-// Answers the coming modal message boxes in turn, noting what each showed.
-void answerBoxes(std::vector<SeenBox>& seen, QList<QMessageBox::StandardButton> answers)
-{
-    if (answers.isEmpty())
-        return;
-    QTimer::singleShot(0, [&seen, answers] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            answerBoxes(seen, answers);
-            return;
-        }
-        SeenBox& shown = seen.emplace_back();
-        shown.title = box->windowTitle();
-        shown.text = box->text();
-        shown.hasIcon = box->icon() != QMessageBox::NoIcon;
-        for (QAbstractButton* button : box->buttons())
-            shown.buttons << button->text();
-        shown.buttons.sort();
-        box->button(answers.first())->click();
-        answerBoxes(seen, answers.mid(1));
-    });
-}
+using test::answerBoxes;
+using test::SeenBox;
 
 void clickRow(QListView* list, int row)
 {

@@ -1,6 +1,9 @@
 #include "window_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "app/control_widgets.h"
 
@@ -23,6 +26,28 @@ WindowFixture::~WindowFixture() = default;
 QWidget* WindowFixture::widget(std::string_view name) const
 {
     return window_->centralWidget()->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
+}
+
+void answerBoxes(std::vector<SeenBox>& seen, QList<QMessageBox::StandardButton> answers)
+{
+    if (answers.isEmpty())
+        return;
+    QTimer::singleShot(0, [&seen, answers] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            answerBoxes(seen, answers);
+            return;
+        }
+        SeenBox& shown = seen.emplace_back();
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        shown.hasIcon = box->icon() != QMessageBox::NoIcon;
+        for (QAbstractButton* button : box->buttons())
+            shown.buttons << button->text();
+        shown.buttons.sort();
+        box->button(answers.first())->click();
+        answerBoxes(seen, answers.mid(1));
+    });
 }
 
 }  // namespace sumetora::app::test

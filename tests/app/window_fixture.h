@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include "app/form1_window.h"
@@ -29,5 +31,15 @@ private:
     fixture::TempFolder folder_;
     std::unique_ptr<Form1Window> window_;
 };
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;  // sorted
+    bool hasIcon = false;
+};
+
+// Answers the coming modal message boxes in turn, noting what each showed.
+void answerBoxes(std::vector<SeenBox>& seen, QList<QMessageBox::StandardButton> answers);
 
 }  // namespace sumetora::app::test

@@ -175,5 +175,58 @@ TEST_F(SearchTest, TheReadingModeOpensTheLastRecordOfTheNameInTheCurrentFileOnly
     EXPECT_EQ(form->fname(), u"やわ.txt");
 }
 
+// Enter in the query box runs the very search of a click on 検索: the same
+// results, current file, shown lists and messages, whatever the outcome.
+TEST_F(SearchTest, EnterInTheQueryBoxSearchesAsTheSearchButtonDoes)
+{
+    writeFile(u"あい.txt", {takauji});
+    writeFile(u"うお.txt", {nobunaga, sourin, nagamasu});
+    start();
+    struct Outcome {
+        std::vector<std::u16string> results;
+        std::u16string fname;
+        bool list1Shown, list2Shown;
+        std::vector<ShownMessage> messages;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto searchBy = [this](std::string_view mode, std::u16string_view query, bool enter) {
+        clickKana(u"あい.txt");
+        clickMenu(mode);
+        services.messages.clear();
+        window().kensaku.setText(std::u16string(query));
+        enter ? window().kensaku.pressEnter() : window().Command12.click();
+        return Outcome{window().List2.items(), form->fname(), window().List1.visible(), window().List2.visible(),
+                       services.messages};
+    };
+    const struct {
+        std::string_view mode;
+        std::u16string_view query;
+        std::size_t found;
+    } cases[] = {{"mnuyomi", u"おだ", 2}, {"mnuyomi", u"オダ", 0}, {"mnunamae", u"織田", 2}, {"mnunamae", u"今川", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::u16string(c.query)));
+        const Outcome clicked = searchBy(c.mode, c.query, false);
+        EXPECT_EQ(clicked.results.size(), c.found);
+        EXPECT_EQ(clicked.messages.size(), c.found ? 0u : 1u);
+        EXPECT_EQ(searchBy(c.mode, c.query, true), clicked);
+    }
+}
+
+TEST_F(SearchTest, EnterInAnyOtherBoxDoesNothing)
+{
+    writeFile(u"あい.txt", {takauji});
+    start();
+    window().visit([this](Control& control) {
+        if (control.kind() != ControlKind::textBox || &control == &window().kensaku)
+            return;
+        auto& box = static_cast<TextBox&>(control);
+        box.setText(u"あし");
+        box.pressEnter();
+    });
+    EXPECT_TRUE(window().List1.visible());
+    EXPECT_FALSE(window().List2.visible());
+    EXPECT_TRUE(services.messages.empty());
+}
+
 }  // namespace
 }  // namespace sumetora::ui::testing

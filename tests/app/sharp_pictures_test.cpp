@@ -1,0 +1,75 @@
+// On a screen of double pixel density (the test runs at QT_SCALE_FACTOR=2)
+// the window paints the pictures drawn at twice their size, pixel for pixel.
+#include <QTest>
+
+#include "app/application_setup.h"
+#include "app/control_widgets.h"
+#include "app/sharp_picture.h"
+#include "window_fixture.h"
+
+using namespace sumetora;
+using namespace sumetora::app;
+
+namespace {
+
+QStringList windowPictures()
+{
+    QStringList pictures{qtString(kPainting)};
+    for (const ControlLayout& row : kLayout)
+        if (row.kind == WidgetKind::pictureButton)
+            pictures << qtString(row.content);
+    return pictures;
+}
+
+}  // namespace
+
+class SharpPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+
+    void everyPictureIsDrawnAgainAtExactlyTwiceItsSize()
+    {
+        for (const QString& resource : windowPictures()) {
+            const QImage designed(resource);
+            const QImage doubled(doubleSizeResource(resource));
+            QVERIFY2(!designed.isNull() && !doubled.isNull(), qPrintable(resource));
+            QCOMPARE(doubled.size(), designed.size() * 2);
+            // Drawn at that size: not the designed picture with each pixel doubled.
+            const QImage enlarged = designed.scaled(doubled.size()).convertToFormat(doubled.format());
+            QVERIFY2(enlarged != doubled, qPrintable(resource));
+        }
+    }
+
+    void theWindowPaintsTheDoubleSizePictures()
+    {
+        test::WindowFixture fixture;
+        QWidget* client = fixture.window().centralWidget();
+        QCOMPARE(client->devicePixelRatioF(), 2.0);
+
+        // Spots of the painting that no control covers, in device pixels.
+        const QImage shown = client->grab().toImage();
+        const QImage painting(doubleSizeResource(qtString(kPainting)));
+        QCOMPARE(shown.size(), QSize(kClientWidth, kClientHeight) * 2);
+        for (const QPoint spot : {QPoint(4, 4), QPoint(601, 81), QPoint(1535, 999), QPoint(1000, 961)})
+            QCOMPARE(shown.pixelColor(spot), painting.pixelColor(spot));
+
+        for (const char* name : {"Command2", "Command12"}) {
+            QWidget* button = fixture.widget(name);
+            const ControlLayout& layout = *std::ranges::find(kLayout, std::string_view(name), &ControlLayout::name);
+            const QImage face(doubleSizeResource(qtString(layout.content)));
+            const QImage grabbed = button->grab().toImage();
+            // The face shows the middle of the picture, placed in whole logical
+            // pixels; inside the bevel, device pixel for device pixel.
+            const QPoint offset(2 * ((face.width() / 2 - button->width()) / 2),
+                                2 * ((face.height() / 2 - button->height()) / 2));
+            for (const QPoint spot : {QPoint(8, 8), QPoint(grabbed.width() / 2, grabbed.height() / 2),
+                                      QPoint(grabbed.width() - 9, grabbed.height() - 9)})
+                QCOMPARE(grabbed.pixelColor(spot), face.pixelColor(spot + offset));
+        }
+    }
+};
+
+QTEST_MAIN(SharpPicturesTest)
+#include "sharp_pictures_test.moc"

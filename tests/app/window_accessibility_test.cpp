@@ -1,0 +1,111 @@
+// What a screen reader finds in the window: a name for every control it can
+// reach, captions tied to their boxes, list entries without their padding.
+#include <set>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/application_setup.h"
+#include "app/control_widgets.h"
+#include "store/kana_catalogue.h"
+#include "window_fixture.h"
+
+using namespace sumetora;
+using namespace sumetora::app;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString accessibleName(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void init() { fixture_ = std::make_unique<test::WindowFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void everyShownControlHasANameOfItsOwn()
+    {
+        std::set<QString> names;
+        const auto takeName = [&names](QObject* object, const QString& control) {
+            const QString name = accessibleName(object);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control));
+            QVERIFY2(names.insert(name).second, qPrintable(control + u" shares the name "_s + name));
+        };
+        for (const ControlLayout& row : kLayout) {
+            QWidget* widget = fixture_->widget(row.name);
+            if (!widget->isVisible())
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                // A label without a caption shows nothing, and a screen reader passes over it.
+                if (label->text().isEmpty()) {
+                    QVERIFY(accessibleName(label).isEmpty());
+                    continue;
+                }
+                // A caption speaks for its box, whose name it may share.
+                if (label->buddy())
+                    continue;
+            }
+            takeName(widget, qtString(row.name));
+        }
+        QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(fixture_->window().menuBar());
+        for (int i = 0; i < menuBar->childCount(); ++i)
+            takeName(menuBar->child(i)->object(), u"menu entry %1"_s.arg(i));
+        QVERIFY(names.contains(u"終了"_s));
+    }
+
+    void boxesAreCalledByTheirCaptionsAndKanaButtonsByTheirKana()
+    {
+        int captioned = 0;
+        for (const ControlLayout& row : kLayout) {
+            if (row.captionOf.empty())
+                continue;
+            auto* label = qobject_cast<QLabel*>(fixture_->widget(row.name));
+            QWidget* box = fixture_->widget(row.captionOf);
+            QCOMPARE(label->buddy(), box);
+            if (row.name != "lblken") {  // the prompt says what to type, not what the box holds
+                QString caption = label->text();
+                QCOMPARE(accessibleName(box), caption.remove(u'\u3000'));
+            }
+            ++captioned;
+            // The screen reader learns which caption belongs to the box.
+            QAccessibleInterface* labelInterface = QAccessible::queryAccessibleInterface(label);
+            const auto relations = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+            QVERIFY2(std::ranges::any_of(relations, [&](const auto& relation) { return relation.first == labelInterface; }),
+                     row.name.data());
+        }
+        QCOMPARE(captioned, 12);  // the eleven captions and the search prompt
+
+        for (const KanaFile& file : kKanaFiles)
+            QCOMPARE(accessibleName(fixture_->widget(file.button)), QString(QChar(file.firstKana)) + QChar(file.lastKana));
+        QCOMPARE(accessibleName(fixture_->widget("Command12")), u"検索"_s);
+    }
+
+    void listEntriesAreReadWithoutTheirPadding()
+    {
+        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(list1)->tableInterface();
+        QVERIFY(table);
+        for (int row = 0; row < 3; ++row) {
+            const QString name = QString::fromStdU16String(std::u16string(test::kListedNames[row]));
+            QVERIFY(list1->model()->index(row, 0).data().toString().startsWith(name + u' '));  // shown padded
+            QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name), name);
+        }
+    }
+
+private:
+    std::unique_ptr<test::WindowFixture> fixture_;
+};
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "window_accessibility_test.moc"

@@ -1,0 +1,151 @@
+// The window from the keyboard alone: Enter in the query box searches as the
+// search button does, Ctrl+Q ends the program, F10 opens the menu bar.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/application_setup.h"
+#include "window_fixture.h"
+
+using namespace sumetora;
+using namespace sumetora::app;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Trigger { button, returnKey, keypadEnter };
+
+// Closes every message box that opens while it lives, noting its title and text.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->windowTitle() + u": "_s + box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start(0);
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
+};
+
+// Japanese text arrives as the input method's committed string.
+void typeJapanese(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+// What a search leaves to see: the result list, which list is shown, the boxes that appeared.
+struct SearchOutcome {
+    QStringList results;
+    bool list1Shown = false;
+    bool list2Shown = false;
+    QStringList boxes;
+    bool operator==(const SearchOutcome&) const = default;
+};
+
+SearchOutcome searchBy(Trigger trigger, const QString& query)
+{
+    test::WindowFixture fixture;
+    auto* kensaku = qobject_cast<QLineEdit*>(fixture.widget("kensaku"));
+    typeJapanese(kensaku, query);
+    BoxCloser closer;
+    switch (trigger) {
+    case Trigger::button:
+        QTest::mouseClick(fixture.widget("Command12"), Qt::LeftButton);
+        break;
+    case Trigger::returnKey:
+        QTest::keyClick(kensaku, Qt::Key_Return);
+        break;
+    case Trigger::keypadEnter:
+        QTest::keyClick(kensaku, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+    SearchOutcome outcome;
+    outcome.boxes = closer.seen;
+    const QAbstractItemModel* list2 = qobject_cast<QListView*>(fixture.widget("List2"))->model();
+    for (int row = 0; row < list2->rowCount(); ++row)
+        outcome.results << list2->index(row, 0).data().toString().trimmed();
+    outcome.list1Shown = fixture.widget("List1")->isVisible();
+    outcome.list2Shown = fixture.widget("List2")->isVisible();
+    return outcome;
+}
+
+}  // namespace
+
+class WindowKeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+
+    void enterInTheQueryBoxSearchesAsTheButtonDoes_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("found") << u"あけち"_s << 3 << 0;
+        QTest::newRow("nobody") << u"あけちみ"_s << 0 << 1;
+        QTest::newRow("refused") << u"オダ"_s << 0 << 1;
+    }
+
+    void enterInTheQueryBoxSearchesAsTheButtonDoes()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, found);
+        QFETCH(int, messages);
+        const SearchOutcome clicked = searchBy(Trigger::button, query);
+        QCOMPARE(clicked.results.size(), found);
+        QCOMPARE(clicked.boxes.size(), messages);
+        QVERIFY(clicked.list2Shown && !clicked.list1Shown);
+        for (const Trigger key : {Trigger::returnKey, Trigger::keypadEnter})
+            QVERIFY(searchBy(key, query) == clicked);
+    }
+
+    void enterInAFieldBoxSearchesNothing()
+    {
+        test::WindowFixture fixture;
+        auto* namae = qobject_cast<QLineEdit*>(fixture.widget("namae"));
+        typeJapanese(namae, u"あけち"_s);
+        QCOMPARE(fixture.controls().namae.text(), u"あけち");
+        QTest::keyClick(namae, Qt::Key_Return);
+        QVERIFY(fixture.widget("List1")->isVisible());
+        QVERIFY(!fixture.widget("List2")->isVisible());
+    }
+
+    void ctrlQEndsTheProgramAsTheExitCommandDoes()
+    {
+        test::WindowFixture fixture;
+        QCOMPARE(QApplication::focusWidget(), fixture.widget("namae"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!fixture.window().isVisible());
+    }
+
+    void f10OpensTheSearchMenu()
+    {
+        test::WindowFixture fixture;
+        QMenuBar* bar = fixture.window().menuBar();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QCOMPARE(bar->activeAction(), bar->actions().first());
+        QMenu* search = bar->actions().first()->menu();
+        QTRY_VERIFY(search->isVisible());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QTRY_VERIFY(!search->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowKeyboardTest)
+#include "window_keyboard_test.moc"

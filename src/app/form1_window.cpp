@@ -24,7 +24,7 @@ ui::MenuItem& menuItem(ui::WindowControls& controls, std::string_view name)
     return *item;
 }
 
-QWidget* control(QWidget* clientArea, std::string_view name)
+QWidget* childWidget(QWidget* clientArea, std::string_view name)
 {
     return clientArea->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
 }
@@ -81,14 +81,14 @@ void Form1Window::tieCaptions(QWidget* clientArea)
 {
     for (const ControlLayout& row : kLayout)
         if (!row.captionOf.empty())
-            static_cast<QLabel*>(control(clientArea, row.name))->setBuddy(control(clientArea, row.captionOf));
+            static_cast<QLabel*>(childWidget(clientArea, row.name))->setBuddy(childWidget(clientArea, row.captionOf));
 }
 
 void Form1Window::orderFocus(QWidget* clientArea)
 {
     for (std::size_t i = 1; i < kFocusOrder.size(); ++i)
-        QWidget::setTabOrder(control(clientArea, kFocusOrder[i - 1]), control(clientArea, kFocusOrder[i]));
-    control(clientArea, kFirstFocus)->setFocus();
+        QWidget::setTabOrder(childWidget(clientArea, kFocusOrder[i - 1]), childWidget(clientArea, kFocusOrder[i]));
+    childWidget(clientArea, kFirstFocus)->setFocus();
 }
 
 }  // namespace sumetora::app

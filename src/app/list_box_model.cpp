@@ -22,8 +22,10 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdU16String(item);
-    case Qt::AccessibleTextRole:  // a screen reader would read the field's padding aloud
-        return QString::fromStdU16String(std::u16string(trim(item)));
+    case Qt::AccessibleTextRole: {  // a screen reader would read the field's padding aloud
+        const std::u16string_view name = trim(item);
+        return QStringView(name.data(), static_cast<qsizetype>(name.size())).toString();
+    }
     default:
         return {};
     }

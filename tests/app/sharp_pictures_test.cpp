@@ -42,6 +42,13 @@ private slots:
         }
     }
 
+    void theWindowIconComesInEverySizeOfTheIconTheme()
+    {
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        for (const int side : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
     void theWindowPaintsTheDoubleSizePictures()
     {
         test::WindowFixture fixture;

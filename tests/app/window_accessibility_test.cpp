@@ -81,13 +81,14 @@ private slots:
             // The screen reader learns which caption belongs to the box.
             QAccessibleInterface* labelInterface = QAccessible::queryAccessibleInterface(label);
             const auto relations = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
-            QVERIFY2(std::ranges::any_of(relations, [&](const auto& relation) { return relation.first == labelInterface; }),
-                     row.name.data());
+            const auto byThisLabel = [labelInterface](const auto& relation) { return relation.first == labelInterface; };
+            QVERIFY2(std::ranges::any_of(relations, byThisLabel), row.name.data());
         }
         QCOMPARE(captioned, 12);  // the eleven captions and the search prompt
 
         for (const KanaFile& file : kKanaFiles)
-            QCOMPARE(accessibleName(fixture_->widget(file.button)), QString(QChar(file.firstKana)) + QChar(file.lastKana));
+            QCOMPARE(accessibleName(fixture_->widget(file.button)),
+                     QString(QChar(file.firstKana)) + QChar(file.lastKana));
         QCOMPARE(accessibleName(fixture_->widget("Command12")), u"検索"_s);
     }
 

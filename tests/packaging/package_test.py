@@ -52,8 +52,10 @@ def expected_files():
     for metainfo in (SOURCE / "packaging").glob("*.metainfo.xml"):
         files[f"usr/share/metainfo/{metainfo.name}"] = metainfo
     for icon in (SOURCE / "assets").glob("icon*.png"):
-        size = re.fullmatch(r"icon(\d+)\.png", icon.name).group(1)
-        files[f"usr/share/icons/hicolor/{size}x{size}/apps/sumetora.png"] = icon
+        size = re.fullmatch(r"icon(\d+)\.png", icon.name)
+        if size is None:
+            raise ValueError(f"assets/{icon.name}: program icons are named iconSIZE.png")
+        files[f"usr/share/icons/hicolor/{size[1]}x{size[1]}/apps/sumetora.png"] = icon
     for starter in (SOURCE / "sample").glob("*.txt"):
         files[f"usr/share/sumetora/sample/{starter.name}"] = starter
     return files

@@ -5,7 +5,7 @@
 #   build    compiler, CMake and the Qt development files (brings the Qt libraries)
 #   test     the unit and window tests and the benchmarks
 #   package  making and checking the Debian package
-# Usage: scripts/install-deps.sh GROUP...
+# Usage: scripts/install-deps.sh [GROUP...]   (no group: all of them)
 # Quick when everything is already there: apt runs only for missing packages.
 set -euo pipefail
 
@@ -17,15 +17,13 @@ declare -A groups=(
   [package]="dpkg-dev file binutils gzip lintian appstream desktop-file-utils man-db"
 )
 
-if [ $# -eq 0 ]; then
-  echo "usage: $0 GROUP... (groups: run build test package)" >&2
-  exit 2
-fi
-
+all_groups="run build test package"
+# shellcheck disable=SC2086 # the group names are words
+[ $# -gt 0 ] || set -- $all_groups
 packages=()
 for group in "$@"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "$0: no package group '$group' (groups: run build test package)" >&2
+    echo "$0: no package group '$group' (groups: $all_groups)" >&2
     exit 2
   fi
   # shellcheck disable=SC2206 # the lists are words separated by blanks

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (the window tests start their own Xvfb;
-# the package test makes the Debian package and inspects it).
+# Builds everything and runs every test (the window tests start their own Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh run build test package
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"

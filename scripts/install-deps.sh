@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# The one list of Debian packages the project uses, in groups, so that each
+# script installs only what it needs:
+#   run      what the window needs at run time beyond the Qt libraries
+#   build    compiler, CMake and the Qt development files (brings the Qt libraries)
+#   test     the unit and window tests and the benchmarks
+#   package  making and checking the Debian package
+# Usage: scripts/install-deps.sh [GROUP...]   (no group: all of them)
 # Quick when everything is already there: apt runs only for missing packages.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip imagemagick
-  python3 python3-pil
-  fonts-ipafont-gothic fonts-ipafont-mincho
+declare -A groups=(
+  [run]="qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho"
+  [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev"
+  [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev
+          xvfb xauth xdotool xclip imagemagick python3 python3-pil"
+  [package]="dpkg-dev file binutils gzip lintian appstream desktop-file-utils man-db"
 )
+
+all_groups="run build test package"
+# shellcheck disable=SC2086 # the group names are words
+[ $# -gt 0 ] || set -- $all_groups
+packages=()
+for group in "$@"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "$0: no package group '$group' (groups: $all_groups)" >&2
+    exit 2
+  fi
+  # shellcheck disable=SC2206 # the lists are words separated by blanks
+  packages+=(${groups[$group]})
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -58,5 +58,20 @@ void BM_RewriteDrop(benchmark::State& state)
 }
 BENCHMARK(BM_RewriteDrop)->Unit(benchmark::kMillisecond);
 
+// What Overwrite does to the file: one record replaced in place.
+void BM_Overwrite(benchmark::State& state)
+{
+    bench::useKanaFolder();
+    PersonFile reader(kFile);
+    const std::string record = reader.readBytes(kMiddle);
+    reader.close();
+    for (auto _ : state) {
+        PersonFile file(kFile);
+        benchmark::DoNotOptimize(file.writeBytes(kMiddle, record));
+        file.close();
+    }
+}
+BENCHMARK(BM_Overwrite)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace sumetora

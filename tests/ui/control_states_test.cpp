@@ -52,6 +52,8 @@ const Situation kSituations[] = {
     {"person selected", selectPerson, "List1", false, u"新規 上書 削除"},
     {"a name selected whose record changed since it was listed",
      [](WindowTest& t) { changeSecondRecord(t); selectPerson(t); }, "List1", false, u"新規 上書 削除"},
+    {"browsing after an undo", [](WindowTest& t) { selectPerson(t); overwrite(t); t.clickMenu("mnuundo"); }, "List1",
+     false, u""},
     {"browsing after an edit of a record changed elsewhere",
      [](WindowTest& t) { selectPerson(t); changeSecondRecord(t); overwrite(t); }, "List1", false, u""},
     {"new entry", newEntry, "List1", false, u"新規 登録"},

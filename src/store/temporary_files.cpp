@@ -10,7 +10,13 @@ namespace {
 
 constexpr std::string_view kRandomPart = "XXXXXX";
 
-std::string temporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".sumetora-"; }
+std::string temporaryPrefix(const std::filesystem::path& path)
+{
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += ".sumetora-";
+    return prefix;
+}
 
 bool isTemporaryOf(std::string_view name, std::string_view prefix)
 {

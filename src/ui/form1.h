@@ -15,8 +15,10 @@
 
 namespace sumetora::ui {
 
-// The window's logic: its three variables and the handler of every event.
-// Constructing it binds the handlers to the controls' clicks.
+// The window's logic: its three variables, the records it read for the person
+// shown and the entry picked (the edits check the file against them), the
+// saves of this run for undo, and the handler of every event. Constructing
+// it binds the handlers to the controls' clicks.
 class Form1 {
 public:
     explicit Form1(WindowServices& services);

@@ -102,7 +102,8 @@ class Screen:
         known = set(self.search("^Sumetora$"))
         process = subprocess.Popen([program], cwd=folder, env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, preexec_fn=die_with_this_test)
-        wid = poll("the window", lambda: next(iter(set(self.search("^Sumetora$")) - known), None))
+        # Starting a Qt program took over 30 s once on a machine loaded by parallel builds.
+        wid = poll("the window", lambda: next(iter(set(self.search("^Sumetora$")) - known), None), 2 * WAIT)
         window = Window(self, process, wid)
         self.windows.append(window)
         if left:

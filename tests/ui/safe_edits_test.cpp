@@ -187,24 +187,31 @@ TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
     std::string broken = fixture::recordBytes(moronao);
     broken.replace(field(FieldId::bikou).offset, 2, "\r\n");
     const std::string bytes = recordsBytes({takauji, tadayoshi}) + broken + fixture::recordBytes(yoshiakira);
-    const std::pair<const char*, std::function<void(WindowTest&)>> commands[] = {
-        {"Register", [](WindowTest& t) { newEntry(t, moronao); registerTyped(t); }},
-        {"Overwrite", [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); overwriteYes(t); }},
-        {"Delete", deleteYes},
+    const struct {
+        const char* name;
+        std::function<void(WindowTest&)> type, command;
+    } commands[] = {
+        {"Register", [](WindowTest& t) { newEntry(t, moronao); }, registerTyped},
+        {"Overwrite", [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); }, overwriteYes},
+        {"Delete", [](WindowTest&) {}, deleteYes},
     };
-    for (const auto& [name, command] : commands) {
-        SCOPED_TRACE(name);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
         writeFileBytes(u"あい.txt", bytes);
         start();
         EXPECT_EQ(window().List1.count(), 4);
         window().List1.userSelect(1);
         EXPECT_EQ(window().namae.text(), u"足利直義");
+        c.type(*this);
+        const FieldTexts typed = boxes();
+        const std::u16string live = liveEditingButtons();
         services.messages.clear();
-        command(*this);
+        c.command(*this);
         EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
         EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
+        EXPECT_EQ(boxes(), typed);
         EXPECT_EQ(window().List1.selectedIndex(), 1);
-        EXPECT_NE(liveEditingButtons(), u"");
+        EXPECT_EQ(liveEditingButtons(), live);
         EXPECT_EQ(services.beeps, 0);
     }
 }

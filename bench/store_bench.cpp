@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "bench_files.h"
 #include "store/loadnames.h"
 #include "store/person_file.h"
+#include "store/record_damage.h"
+#include "store/record_edits.h"
 #include "store/rewritefile.h"
 
 namespace sumetora {
@@ -57,6 +61,51 @@ void BM_RewriteDrop(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RewriteDrop)->Unit(benchmark::kMillisecond);
+
+std::string middleRecord()
+{
+    PersonFile file(kFile);
+    return file.readBytes(kMiddle);
+}
+
+// What Register does to the file: the lock, the checks of the whole file and
+// of the picked record, then the rewrite with one record more.
+void BM_Register(benchmark::State& state)
+{
+    bench::useKanaFolder();
+    const std::string picked = middleRecord();
+    const std::string line(kLineSize, ' ');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(insertRecord(kFile, {kMiddle, picked}, line));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(rewritefile(kFile, DropLine{kMiddle + 1}));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Register)->Unit(benchmark::kMillisecond);
+
+// What Overwrite does to the file: the lock, the checks, one record replaced
+// in place and flushed to disk. It writes the bytes that are there, so every
+// iteration meets the same file.
+void BM_Overwrite(benchmark::State& state)
+{
+    bench::useKanaFolder();
+    const std::string shown = middleRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(overwriteRecord(kFile, {kMiddle, shown}, shown));
+}
+BENCHMARK(BM_Overwrite)->Unit(benchmark::kMicrosecond);
+
+// The damage check alone, which every edit makes over the whole file.
+void BM_FirstDamagedRecord(benchmark::State& state)
+{
+    bench::useKanaFolder();
+    const int fd = ::open(kFile.c_str(), O_RDONLY | O_CLOEXEC);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(firstDamagedRecord(fd));
+    ::close(fd);
+}
+BENCHMARK(BM_FirstDamagedRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sumetora

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -67,14 +69,22 @@ void Form1Window::buildMenus()
         action->setObjectName(qtString(name));
         binding_->bind(item, action);
     }
-    ui::MenuItem& exit = menuItem(controls(), kExitCommand);
-    QAction* action = menuBar()->addAction(QString::fromStdU16String(exit.caption()));
-    action->setObjectName(qtString(kExitCommand));
-    action->setShortcut(QKeySequence(qtString(kExitKey)));
-    binding_->bind(exit, action);
+    addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));
+    // A text box takes Ctrl+Z for its own typing first (Qt's shortcut
+    // override), so the window's undo answers only outside the boxes.
+    addMenuCommand(kUndoCommand)->setShortcut(QKeySequence::Undo);
     // The menu key opens the first menu, as the menu bars of the desktop do.
     new QShortcut(QKeySequence(qtString(kMenuBarKey)), this,
                   [bar = menuBar(), search] { bar->setActiveAction(search->menuAction()); });
+}
+
+QAction* Form1Window::addMenuCommand(std::string_view name)
+{
+    ui::MenuItem& item = menuItem(controls(), name);
+    QAction* action = menuBar()->addAction(QString::fromStdU16String(item.caption()));
+    action->setObjectName(qtString(name));
+    binding_->bind(item, action);
+    return action;
 }
 
 void Form1Window::tieCaptions(QWidget* clientArea)

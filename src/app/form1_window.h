@@ -20,6 +20,7 @@ public:
 private:
     void buildClientArea();
     void buildMenus();
+    QAction* addMenuCommand(std::string_view name);
     static void tieCaptions(QWidget* clientArea);
     static void orderFocus(QWidget* clientArea);
 

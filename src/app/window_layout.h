@@ -116,13 +116,15 @@ inline constexpr auto kFocusOrder = std::to_array<std::string_view>({
 
 inline constexpr std::string_view kFirstFocus = "namae";
 
-// The menu bar: one drop-down of the search modes, then the exit command.
+// The menu bar: one drop-down of the search modes, then the exit command and
+// the undo command.
 inline constexpr std::string_view kSearchMenu = "mnuken";
 inline constexpr std::string_view kSearchMenuTitle = "検索オプション";
 inline constexpr auto kSearchMenuItems = std::to_array<std::string_view>({
     "mnuyomi", "mnunamae", "mnujidai", "mnugoku", "mnubetu", "mnucho",
 });
 inline constexpr std::string_view kExitCommand = "mnuend";
+inline constexpr std::string_view kUndoCommand = "mnuundo";
 
 // Keys of the desktop's habits, beside the menus' own.
 inline constexpr std::string_view kExitKey = "Ctrl+Q";

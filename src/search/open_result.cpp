@@ -37,8 +37,8 @@ std::vector<NamedRecord> recordsNamed(std::u16string_view fileName, std::u16stri
 OpenedResult shown(std::u16string_view fname, const NamedRecord* record)
 {
     if (!record)
-        return {std::u16string(fname), 1, std::nullopt};
-    return {std::u16string(fname), record->n, decodeRecord(record->bytes)};
+        return {std::u16string(fname), 1, std::nullopt, {}};
+    return {std::u16string(fname), record->n, decodeRecord(record->bytes), record->bytes};
 }
 
 // The reading mode: fname alone, and the last record of the name in it.

@@ -13,6 +13,7 @@ struct OpenedResult {
     std::u16string fname;                // the file the name was located in, or the one given
     RecordNumber n;                      // the record shown; 1 when none was found
     std::optional<PersonRecord> person;  // as read, untrimmed
+    std::string record;                  // the person's record as stored; empty when none was found
 };
 
 // Finds a result-list entry again by its name. The reading mode looks in

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "temporary_files.h"
+
 namespace sumetora {
 
 namespace {
@@ -38,12 +40,15 @@ void syncFolder(const std::filesystem::path& folder)
 bool replaceFileAtomically(const std::filesystem::path& path, std::string_view content)
 {
     const auto folder = path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = temporaryPattern(path);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
+    const bool existed = ::stat(path.c_str(), &old) == 0;
+    if (existed)  // where this process may not set them, the file becomes its own
+        (void)!::fchown(fd, old.st_uid, old.st_gid);
+    const mode_t mode = existed ? old.st_mode & 07777 : 0644;
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {

@@ -1,12 +1,13 @@
 #include "person_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "fd_io.h"
 
 namespace sumetora {
 
@@ -14,9 +15,12 @@ namespace {
 
 int openRegularFile(const std::filesystem::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking, so that a FIFO of that name cannot hold the window; the
+    // type is checked before anything is read.
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     if (fd < 0)
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | kFlags);
     if (fd < 0)
         return -1;
     struct stat info {};
@@ -46,18 +50,7 @@ std::optional<std::size_t> PersonFile::readAt(std::uint64_t offset, std::span<ch
 {
     if (fd_ < 0)
         return std::nullopt;
-    std::size_t got = 0;
-    while (got < buffer.size()) {
-        const ssize_t count = ::pread(fd_, buffer.data() + got, buffer.size() - got, static_cast<off_t>(offset + got));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            break;
-        got += static_cast<std::size_t>(count);
-    }
-    return got;
+    return readFully(fd_, offset, buffer);
 }
 
 std::string PersonFile::readBytes(RecordNumber n)
@@ -75,17 +68,7 @@ bool PersonFile::writeBytes(RecordNumber n, std::string_view record)
 {
     if (fd_ < 0 || n < 1 || record.size() != kRecordSize)
         return false;
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t count =
-            ::pwrite(fd_, record.data() + done, record.size() - done, static_cast<off_t>(recordOffset(n) + done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
+    return writeFully(fd_, recordOffset(n), record);
 }
 
 bool PersonFile::write(RecordNumber n, const PersonRecord& person)

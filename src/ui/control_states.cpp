@@ -32,6 +32,8 @@ constexpr std::array kRows{
     Row{ControlEvent::registerSaved,    same,   same,  same,   same,   off,  off,     off,      off,   false},
     Row{ControlEvent::overwriteWritten, same,   same,  same,   same,   off,  off,     off,      off,   false},
     Row{ControlEvent::deleteAnswered,   same,   same,  same,   same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::editRefused,      same,   same,  same,   same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::undone,           same,   same,  same,   same,   off,  off,     off,      off,   false},
     Row{ControlEvent::search,           hidden, same,  shown,  same,   off,  same,    off,      off,   false},
     Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same, same,    same,     same,  false},
     Row{ControlEvent::list3Click,       hidden, same,  shown,  hidden, same, same,    same,     off,   false},

@@ -14,6 +14,8 @@ enum class ControlEvent {
     registerSaved,
     overwriteWritten,
     deleteAnswered,  // Yes or No
+    editRefused,     // the file changed elsewhere: List1 read again
+    undone,
     search,
     eraMenu,
     list3Click,

@@ -97,8 +97,8 @@ public:
 
 class MenuItem : public Clickable {
 public:
-    MenuItem(std::string name, std::u16string caption)
-        : Clickable(std::move(name), ControlKind::menuItem), caption_(std::move(caption)) {}
+    MenuItem(std::string name, std::u16string caption, bool enabled = true)
+        : Clickable(std::move(name), ControlKind::menuItem, true, enabled), caption_(std::move(caption)) {}
     const std::u16string& caption() const { return caption_; }
 
 private:

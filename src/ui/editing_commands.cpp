@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <variant>
 
 #include "control_states.h"
@@ -6,7 +5,6 @@
 #include "messages.h"
 #include "person_display.h"
 #include "store/makeline.h"
-#include "store/rewritefile.h"
 
 namespace sumetora::ui {
 
@@ -20,35 +18,43 @@ FieldTexts boxTexts(WindowControls& controls)
     return texts;
 }
 
-// Writes record n in place. A record beyond the one after the last would
-// leave a gap of zero bytes in the file, so it is refused like a failed write.
-bool writeRecord(std::u16string_view fname, RecordNumber n, const std::string& line)
+std::u16string refusalMessage(const EditResult& result, std::u16string_view file)
 {
-    const auto path = kanaPath(fname);
-    PersonFile file(path);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!file.isOpen() || error || n < 1 || static_cast<std::uintmax_t>(n - 1) * kRecordSize > size)
-        return false;
-    return file.writeBytes(n, line + "\r\n");
+    switch (result.status) {
+    case EditStatus::busy:
+        return folderBusy(file);
+    case EditStatus::changedElsewhere:
+        return changedElsewhere(file);
+    case EditStatus::damaged:
+        return damagedFile(file, result.firstDamaged);
+    case EditStatus::sharedByLinks:
+        return sharedByLinks(file);
+    case EditStatus::done:
+    case EditStatus::cannotWrite:
+        break;
+    }
+    return cannotWrite(file);
 }
 
 }  // namespace
 
 void Form1::onNew()
 {
-    tclear(controls_);
+    clearBoxes();
     applyControlStates(controls_, ControlEvent::newEntry);
 }
 
 void Form1::onRegister()
 {
-    // After the selected person, or first in the file when nobody is selected.
-    const std::int64_t after = controls_.List1.selectedIndex() + 1;
     const auto line = composeLine();
     if (!line)
         return;
-    finishSave(rewritefile(kanaPath(fname_), InsertAfter{after, *line}), ControlEvent::registerSaved, true);
+    const auto place = registerPlace();
+    const EditResult result =
+        place ? insertRecord(kanaPath(fname_), *place, *line) : EditResult{EditStatus::changedElsewhere};
+    if (result.status == EditStatus::done)
+        remember({fname_, RegisteredRecord{*result.inserted}});
+    finishEdit(result, fname_, ControlEvent::registerSaved, true);
 }
 
 void Form1::onOverwrite()
@@ -56,6 +62,11 @@ void Form1::onOverwrite()
     const auto line = composeLine();
     if (!line)
         return;
+    const auto target = overwriteTarget();
+    if (!target) {
+        services_.message(noPersonShown(kOverwriteTitle), kErrorTitle, MessageButtons::ok);
+        return;
+    }
     if (services_.message(kOverwriteQuestion, kOverwriteTitle, MessageButtons::yesNo) != MessageAnswer::yes)
         return;
     // Exactly empty: a name of spaces is stored like any other.
@@ -63,7 +74,11 @@ void Form1::onOverwrite()
         services_.message(kNoName, kProgramTitle, MessageButtons::ok);
         return;
     }
-    finishSave(writeRecord(fname_, n_, *line), ControlEvent::overwriteWritten, false);
+    const RecordSnapshot written{target->n, *line + "\r\n"};
+    const EditResult result = overwriteRecord(kanaPath(fname_), *target, written.bytes);
+    if (result.status == EditStatus::done)
+        remember({fname_, OverwrittenRecord{written, target->bytes}});
+    finishEdit(result, fname_, ControlEvent::overwriteWritten, false);
 }
 
 void Form1::onDelete()
@@ -75,14 +90,21 @@ void Form1::onDelete()
         services_.beep();
         return;
     }
-    const std::u16string question = std::u16string(trim(controls_.List1.selectedText())) + std::u16string(kDeleteQuestionEnd);
-    const bool confirmed = services_.message(question, kDeleteTitle, MessageButtons::yesNo) == MessageAnswer::yes;
-    if (confirmed && !rewritefile(kanaPath(fname_), DropLine{index + 1})) {
-        reportWriteFailure();
+    const auto target = deleteTarget(index);
+    if (!target) {
+        services_.message(noPersonShown(kDeleteTitle), kErrorTitle, MessageButtons::ok);
         return;
     }
-    applyControlStates(controls_, ControlEvent::deleteAnswered);
-    relistAfterEdit(confirmed);
+    const std::u16string question = std::u16string(trim(controls_.List1.selectedText())) + std::u16string(kDeleteQuestionEnd);
+    if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
+        applyControlStates(controls_, ControlEvent::deleteAnswered);
+        relistAfterEdit(false);
+        return;
+    }
+    const EditResult result = dropRecord(kanaPath(fname_), *target);
+    if (result.status == EditStatus::done)
+        remember({fname_, DeletedRecord{*target, result.before}});
+    finishEdit(result, fname_, ControlEvent::deleteAnswered, true);
 }
 
 // The record line of the boxes, or nothing once the user has been told which
@@ -97,23 +119,52 @@ std::optional<std::string> Form1::composeLine()
     return std::get<std::string>(std::move(line));
 }
 
-// A saved entry is announced with a beep and the file listed again; after a
-// failed write only the message appears.
-void Form1::finishSave(bool written, ControlEvent event, bool lockList1)
+// After the picked person, or first in the file when nobody is selected;
+// nothing when the click on that person found the file changed.
+std::optional<InsertPlace> Form1::registerPlace() const
 {
-    if (!written) {
-        reportWriteFailure();
-        return;
-    }
-    services_.beep();
-    applyControlStates(controls_, event);
-    relistAfterEdit(lockList1);
+    const int index = controls_.List1.selectedIndex();
+    if (index < 0)
+        return InsertPlace{0, std::nullopt};
+    // A search has made another file current: the selection in the hidden
+    // List1 names no record of it, and its number alone gives the place.
+    if (picked_ && picked_->fname != fname_)
+        return InsertPlace{index + 1, std::nullopt};
+    if (!picked_ || !picked_->bytes)
+        return std::nullopt;
+    return InsertPlace{picked_->n, picked_->bytes};
 }
 
-// Nothing was changed: the boxes, the list and the buttons stay for another try.
-void Form1::reportWriteFailure()
+// Only the person shown; never one shown before the boxes were emptied.
+std::optional<RecordSnapshot> Form1::overwriteTarget() const
 {
-    services_.message(cannotWrite(fname_), kErrorTitle, MessageButtons::ok);
+    return shown_ && shown_->fname == fname_ ? shown_->snapshot() : std::nullopt;
+}
+
+std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
+{
+    if (!picked_ || picked_->fname != fname_ || picked_->n != selectedIndex + 1)
+        return std::nullopt;
+    return picked_->snapshot();
+}
+
+// A save is announced with a beep and the file listed again. When the file
+// was changed elsewhere, the list is read again but the typing stays in the
+// boxes; any other refusal leaves everything as it was, for another try.
+void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1)
+{
+    if (result.status == EditStatus::done) {
+        services_.beep();
+        applyControlStates(controls_, event);
+        relistAfterEdit(lockList1);
+        return;
+    }
+    services_.message(refusalMessage(result, file), kErrorTitle, MessageButtons::ok);
+    if (result.status == EditStatus::changedElsewhere) {
+        applyControlStates(controls_, ControlEvent::editRefused);
+        refillList1();
+        shown_.reset();  // what the boxes hold is no longer that record
+    }
 }
 
 // Register and a confirmed Delete keep List1 from being clicked while it is
@@ -123,7 +174,7 @@ void Form1::relistAfterEdit(bool lockList1)
     if (lockList1)
         controls_.List1.setEnabled(false);
     refillList1();
-    tclear(controls_);
+    clearBoxes();
     controls_.List1.setEnabled(true);
 }
 

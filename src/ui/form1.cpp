@@ -21,6 +21,7 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.List3.setOnClick([this] { onList3Click(); });
     controls_.List2.setOnClick([this] { onList2Click(); });
     controls_.mnuend.setOnClick([this] { services_.quit(); });
+    controls_.mnuundo.setOnClick([this] { onUndo(); });
 }
 
 Clickable& Form1::clickable(std::string_view name)

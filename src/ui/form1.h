@@ -2,18 +2,23 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control_states.h"
 #include "search/search_mode.h"
+#include "seen_record.h"
 #include "store/kana_catalogue.h"
 #include "store/person_file.h"
+#include "undo_history.h"
 #include "window_controls.h"
 #include "window_services.h"
 
 namespace sumetora::ui {
 
-// The window's logic: its three variables and the handler of every event.
-// Constructing it binds the handlers to the controls' clicks.
+// The window's logic: its three variables, the records it read for the person
+// shown and the entry picked (the edits check the file against them), the
+// saves of this run for undo, and the handler of every event. Constructing
+// it binds the handlers to the controls' clicks.
 class Form1 {
 public:
     explicit Form1(WindowServices& services);
@@ -36,6 +41,7 @@ private:
     void onKanaButton(const KanaFile& file);
     void onList1Click();
     void refillList1();
+    void clearBoxes();
 
     // Editing (editing_commands.cpp)
     void onNew();
@@ -43,9 +49,15 @@ private:
     void onOverwrite();
     void onDelete();
     std::optional<std::string> composeLine();
-    void finishSave(bool written, ControlEvent event, bool lockList1);
-    void reportWriteFailure();
+    std::optional<InsertPlace> registerPlace() const;
+    std::optional<RecordSnapshot> overwriteTarget() const;
+    std::optional<RecordSnapshot> deleteTarget(int selectedIndex) const;
+    void finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1);
     void relistAfterEdit(bool lockList1);
+
+    // Undo (undo_command.cpp)
+    void remember(SavedEdit edit);
+    void onUndo();
 
     // Searching (search_handlers.cpp)
     void onSearch();
@@ -59,6 +71,9 @@ private:
     std::u16string fname_;
     RecordNumber n_ = 0;
     SearchMode kop_ = SearchMode::reading;
+    std::optional<SeenRecord> shown_;   // the person in the boxes: what Overwrite replaces
+    std::optional<SeenRecord> picked_;  // the entry clicked in List1: where Register and Delete act
+    std::vector<SavedEdit> history_;    // this run's saves, the latest last
 };
 
 }  // namespace sumetora::ui

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "store/person_file.h"
+#include "store/utf8.h"
+
 namespace sumetora::ui {
 
 // The window's own messages and box titles; the search messages live with
@@ -15,9 +18,37 @@ inline constexpr std::u16string_view kNoName = u"名前が記入されていま�
 inline constexpr std::u16string_view kDeleteTitle = u"削除";
 inline constexpr std::u16string_view kDeleteQuestionEnd = u" を削除しますか？";  // after the trimmed name
 
-inline std::u16string cannotWrite(std::u16string_view fname)
+inline std::u16string quoted(std::u16string_view fname) { return u"「" + std::u16string(fname) + u"」"; }
+
+inline std::u16string cannotWrite(std::u16string_view fname) { return quoted(fname) + u"に書き込めません。"; }
+
+// command: the caption of Overwrite or Delete
+inline std::u16string noPersonShown(std::u16string_view command)
 {
-    return u"「" + std::u16string(fname) + u"」に書き込めません。";
+    return std::u16string(command) + u"する人物が表示されていません。";
+}
+
+inline std::u16string changedElsewhere(std::u16string_view fname)
+{
+    return quoted(fname) + u"がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
+                           u"一覧を読み直しましたので、人物を選び直してください。";
+}
+
+inline std::u16string folderBusy(std::u16string_view fname)
+{
+    return u"ほかのウィンドウが書き込み中のため、" + quoted(fname) +
+           u"に書き込めません。しばらくしてからやり直してください。";
+}
+
+inline std::u16string damagedFile(std::u16string_view fname, RecordNumber firstDamaged)
+{
+    return quoted(fname) + u"は" + fromUtf8(std::to_string(firstDamaged)) +
+           u"件目から形式が崩れているため、書き込めません。";
+}
+
+inline std::u16string sharedByLinks(std::u16string_view fname)
+{
+    return quoted(fname) + u"はハードリンクでほかの名前とも共有されているため、登録と削除はできません。";
 }
 
 }  // namespace sumetora::ui

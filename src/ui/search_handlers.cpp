@@ -66,7 +66,7 @@ void Form1::onList3Click()
 
 void Form1::onList2Click()
 {
-    tclear(controls_);
+    clearBoxes();
     services_.repaint();
     const OpenedResult result = openresult(controls_.List2.selectedText(), kop_, fname_);
     fname_ = result.fname;
@@ -75,6 +75,7 @@ void Form1::onList2Click()
         return;
     showperson(controls_, *result.person, YearText::asStored);
     showage(controls_);
+    shown_ = SeenRecord{fname_, n_, result.record};
 }
 
 void Form1::tellSearch(std::u16string_view message)

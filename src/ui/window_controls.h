@@ -48,6 +48,7 @@ struct WindowControls {
     MenuItem mnuyomi{"mnuyomi", u"読み検索"}, mnunamae{"mnunamae", u"名前検索"}, mnujidai{"mnujidai", u"時代検索"},
         mnugoku{"mnugoku", u"語句検索"}, mnubetu{"mnubetu", u"別名検索"}, mnucho{"mnucho", u"著作検索"};
     MenuItem mnuend{"mnuend", u"終了"};
+    MenuItem mnuundo{"mnuundo", u"元に戻す", false};  // live while this run has a save to undo
 
     Label& label(int index);  // label1(index)
     TextBox& fieldBox(FieldId id);

@@ -3,11 +3,14 @@
 
 Usage: real_window_test.py PROGRAM
 
-Starts Xvfb on a free display (no window manager, so the window sits at the
-screen's top-left), runs the program in a folder of kana files, clicks a kana
-button and names at their pixel places, reads the shown person back through
-the clipboard, registers and overwrites a person through the window and checks
-the file's bytes, then ends the program with its exit command.
+Starts Xvfb on a free display (no window manager, so a window sits at the
+screen's top-left until it is moved), runs the program in a folder of kana
+files, clicks a kana button and names at their pixel places, reads the shown
+person back through the clipboard, registers and overwrites a person through
+the window and checks the file's bytes. A second window on the same folder
+then registers a person in front of the one the first window shows, whose
+Overwrite must be refused; a Delete is taken back with 元に戻す. Each window
+ends with its exit command.
 
 Japanese text goes in through the clipboard: typed key by key it may lose
 characters when the machine is busy. Every wait polls with a generous limit.
@@ -34,14 +37,17 @@ PLACES = {
     "List1 row 0": (560, 32),
     "Command4": (676, 108),                       # かこ
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
-    "Command1": (680, 320),                       # 上書
+    "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
 EXIT_ON_MENU_BAR = (111, 9)  # 終了, right of 検索オプション
+UNDO_ON_MENU_BAR = (160, 9)  # 元に戻す, right of 終了
+SECOND_WINDOW_LEFT = 800
 NOTHING_COPIED = "(nothing copied)"
 
 KAISHU = ("江戸", "勝海舟", "かつかいしゅう", "1823", "1899", "江戸", "参議", "江戸城を無血開城する。")
 HOKUSAI = ("江戸", "葛飾北斎", "かつしかほくさい", "1760", "1849", "江戸", "", "浮世絵師。", "富嶽三十六景")
 ISSA = ("江戸", "小林一茶", "こばやしいっさ", "1763", "1828", "信濃")
+RYOMA = ("江戸", "坂本龍馬", "さかもとりょうま", "1836", "1867", "土佐")
 
 
 class Failure(Exception):
@@ -66,21 +72,22 @@ def poll(what, probe, timeout=WAIT):
 
 
 class Screen:
-    """A private X server with the program's window on it."""
+    """A private X server, its clipboard, and the program's windows on it."""
 
     def __init__(self):
         self.xvfb = None
-        self.program = None
+        self.windows = []
         self.clipboard_owners = []
+        self.focused = None
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
 
-    def start(self, program, folder):
+    def start(self, folder):
         self.env["XDG_RUNTIME_DIR"] = str(folder)
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1700x800x24", "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=die_with_this_test)
         os.close(write_end)
@@ -89,13 +96,25 @@ class Screen:
         if not display:
             raise Failure("Xvfb did not start")
         self.env["DISPLAY"] = ":" + display
-        self.program = subprocess.Popen([program], cwd=folder, env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, preexec_fn=die_with_this_test)
-        self.window = poll("the window", lambda: self.search("^Sumetora$"))
-        self.focus()
+
+    def launch(self, program, folder, left=0):
+        """Runs the program in folder and moves its window to left; returns the window."""
+        known = set(self.search("^Sumetora$"))
+        process = subprocess.Popen([program], cwd=folder, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, preexec_fn=die_with_this_test)
+        # Starting a Qt program took over 30 s once on a machine loaded by parallel builds.
+        wid = poll("the window", lambda: next(iter(set(self.search("^Sumetora$")) - known), None), 2 * WAIT)
+        window = Window(self, process, wid)
+        self.windows.append(window)
+        if left:
+            self.run("xdotool", "windowmove", wid, str(left), "0")
+            poll("the window to move", lambda: window.geometry()["X"] == left)
+        window.measure()
+        self.focus(wid)
+        return window
 
     def close(self):
-        for process in [self.program, *self.clipboard_owners, self.xvfb]:
+        for process in [*(w.process for w in self.windows), *self.clipboard_owners, self.xvfb]:
             if process and process.poll() is None:
                 process.kill()
                 process.wait()
@@ -105,19 +124,11 @@ class Screen:
                               timeout=WAIT, check=False).stdout.decode()
 
     def search(self, title):
-        found = self.run("xdotool", "search", "--onlyvisible", "--name", title).split()
-        return found[0] if found else None
+        return self.run("xdotool", "search", "--onlyvisible", "--name", title).split()
 
-    def geometry(self):
-        shell = self.run("xdotool", "getwindowgeometry", "--shell", self.window)
-        return {k: int(v) for k, v in (line.split("=") for line in shell.split()) if k != "SCREEN"}
-
-    def focus(self, window=None):
-        self.run("xdotool", "windowfocus", window or self.window)
-
-    def click(self, place):
-        x, y = PLACES[place]
-        self.click_at(x, y + self.client_top)
+    def focus(self, wid):
+        self.run("xdotool", "windowfocus", wid)
+        self.focused = wid
 
     def click_at(self, x, y):
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
@@ -126,8 +137,7 @@ class Screen:
         self.run("xdotool", "key", "--clearmodifiers", *keys)
 
     def set_clipboard(self, text):
-        # xclip serves the text until another program takes the clipboard;
-        # it owns the clipboard only once the clipboard reads back.
+        """Gives the clipboard the text; returns the xclip that serves it until another program takes it."""
         owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
                                  env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                  preexec_fn=die_with_this_test)
@@ -135,22 +145,84 @@ class Screen:
         owner.stdin.close()
         self.clipboard_owners = [p for p in self.clipboard_owners if p.poll() is None] + [owner]
         poll("the clipboard to hold the text", lambda: self.clipboard() == text)
+        return owner
 
     def clipboard(self):
         return self.run("xclip", "-selection", "clipboard", "-o")
 
+    def answer_box(self, title, key, back_to):
+        box = poll(f"the message box {title}", lambda: next(iter(self.search(f"^{title}$")), None))
+        self.focus(box)
+        self.key(key)
+        poll(f"the message box {title} to close", lambda: not self.search(f"^{title}$"))
+        self.focus(back_to.wid)
+
+
+class Window:
+    """One running program and its window, driven at its place on the screen."""
+
+    def __init__(self, screen, process, wid):
+        self.screen = screen
+        self.process = process
+        self.wid = wid
+        self.left = 0
+        self.client_top = 0
+
+    def geometry(self):
+        shell = self.screen.run("xdotool", "getwindowgeometry", "--shell", self.wid)
+        return {k: int(v) for k, v in (line.split("=") for line in shell.split()) if k != "SCREEN"}
+
+    def measure(self):
+        geometry = self.geometry()
+        if geometry["Y"] != 0 or geometry["WIDTH"] != 768:
+            raise Failure(f"the window is at {geometry}")
+        self.left = geometry["X"]
+        self.client_top = geometry["HEIGHT"] - 501  # the menu bar lies above the client area
+
+    def focus(self):
+        if self.screen.focused != self.wid:
+            self.screen.focus(self.wid)
+
+    def click(self, place):
+        x, y = PLACES[place]
+        self.click_at(x, y + self.client_top)
+
+    def click_at(self, x, y):
+        """Clicks at x, y from the window's top-left corner (the menu bar's)."""
+        self.focus()
+        self.screen.click_at(self.left + x, y)
+
+    def key(self, *keys):
+        self.focus()
+        self.screen.key(*keys)
+
     def paste_into(self, place, text):
-        self.set_clipboard(text)
+        """Pastes the text into the box and waits until it has landed there.
+
+        The box copies itself back in the same stream of keys, so the xclip
+        that served the paste ends only once the window has pasted; the next
+        text can then take the clipboard without reaching this box."""
+        owner = self.screen.set_clipboard(text)
         self.click(place)
-        self.key("ctrl+a", "ctrl+v")
+        self.key("ctrl+a", "ctrl+v", "ctrl+a", "ctrl+c")
+        poll(f"the paste into {place} to land", lambda: owner.poll() is not None)
+        if self.screen.clipboard() != text:
+            raise Failure(f"{place} reads {self.screen.clipboard()!r} after pasting {text!r}")
+
+    def type_person(self, places, texts):
+        for place, text in zip(places, texts):
+            self.paste_into(place, text)
+        for place, text in zip(places, texts):
+            self.read_box(place, text)
 
     def copied_text(self, place):
         """The box's text, copied out through the clipboard; None for an empty box."""
-        self.set_clipboard(NOTHING_COPIED)
+        self.screen.set_clipboard(NOTHING_COPIED)
         self.click(place)
         self.key("ctrl+a", "ctrl+c")
         try:
-            return poll(f"a copy of {place}", lambda: self.clipboard() != NOTHING_COPIED and self.clipboard(), 3)
+            clipboard = self.screen.clipboard
+            return poll(f"a copy of {place}", lambda: clipboard() != NOTHING_COPIED and clipboard(), 3)
         except Failure:
             return None
 
@@ -168,11 +240,13 @@ class Screen:
             raise Failure(f"{place} reads {last!r}, not {expected!r}") from None
 
     def answer_box(self, title, key):
-        box = poll(f"the message box {title}", lambda: self.search(f"^{title}$"))
-        self.focus(box)
-        self.key(key)
-        poll(f"the message box {title} to close", lambda: not self.search(f"^{title}$"))
-        self.focus()
+        self.screen.answer_box(title, key, self)
+
+    def exit(self):
+        self.click_at(*EXIT_ON_MENU_BAR)
+        poll("the program to end", lambda: self.process.poll() is not None)
+        if self.process.returncode != 0:
+            raise Failure(f"the program ended with {self.process.returncode}")
 
 
 def expect_file(path, persons):
@@ -183,49 +257,93 @@ def expect_file(path, persons):
         raise Failure(f"{path.name} holds {path.read_bytes()!r}") from None
 
 
-def scenario(screen, folder):
-    geometry = screen.geometry()
-    if (geometry["X"], geometry["Y"], geometry["WIDTH"]) != (0, 0, 768):
-        raise Failure(f"the window is at {geometry}")
-    screen.client_top = geometry["HEIGHT"] - 501  # the menu bar lies above the client area
+PERSON_BOXES = ("kubun", "namae", "yomi", "seinen", "botunen", "gun")
 
+
+def browse_register_overwrite(window, kako):
     # Browse: the かこ button lists its file; a click and an arrow key pick names.
-    screen.click("Command4")
-    screen.click("List1 row 0")
-    screen.read_box("namae", "勝海舟")
-    screen.click("List1 row 0")  # already selected: only gives the list the focus
-    screen.key("Down")
-    screen.read_box("namae", "葛飾北斎")
-    screen.read_box("yomi", "かつしかほくさい")
-    screen.read_box("kyounen", "90")
+    window.click("Command4")
+    window.click("List1 row 0")
+    window.read_box("namae", "勝海舟")
+    window.click("List1 row 0")  # already selected: only gives the list the focus
+    window.key("Down")
+    window.read_box("namae", "葛飾北斎")
+    window.read_box("yomi", "かつしかほくさい")
+    window.read_box("kyounen", "90")
 
     # Register a person after the first entry.
-    screen.click("List1 row 0")
-    screen.read_box("namae", "勝海舟")
-    screen.click("Command11")
-    for place, text in zip(("kubun", "namae", "yomi", "seinen", "botunen", "gun"), ISSA):
-        screen.paste_into(place, text)
-    screen.read_box("namae", ISSA[1])
-    screen.click("Command13")
-    kako = folder / "かこ.txt"
+    window.click("List1 row 0")
+    window.read_box("namae", "勝海舟")
+    window.click("Command11")
+    window.type_person(PERSON_BOXES, ISSA)
+    window.click("Command13")
     expect_file(kako, [KAISHU, ISSA, HOKUSAI])
 
     # Overwrite the first person's birthplace, answering the question with Enter.
-    screen.click("List1 row 0")
-    screen.read_box("namae", "勝海舟")
-    screen.paste_into("gun", "武蔵")
-    screen.read_box("gun", "武蔵")
-    screen.click("Command1")
-    screen.answer_box("上書", "Return")
+    window.click("List1 row 0")
+    window.read_box("namae", "勝海舟")
+    window.paste_into("gun", "武蔵")
+    window.read_box("gun", "武蔵")
+    window.click("Command1")
+    window.answer_box("上書", "Return")
     moved = KAISHU[:5] + ("武蔵",) + KAISHU[6:]
     expect_file(kako, [moved, ISSA, HOKUSAI])
-    screen.click("List1 row 0")
-    screen.read_box("gun", "武蔵")
+    window.click("List1 row 0")
+    window.read_box("gun", "武蔵")
+    return moved
 
-    screen.click_at(*EXIT_ON_MENU_BAR)
-    poll("the program to end", lambda: screen.program.poll() is not None)
-    if screen.program.returncode != 0:
-        raise Failure(f"the program ended with {screen.program.returncode}")
+
+def second_window_moves_the_person_shown(screen, program, folder, first, kako, moved):
+    """The first window shows 一茶; a second one registers a person in front of him."""
+    first.click("List1 row 0")
+    first.key("Down")
+    first.read_box("namae", "小林一茶")
+
+    second = screen.launch(program, folder, SECOND_WINDOW_LEFT)
+    second.click("Command4")
+    second.click("List1 row 0")
+    second.read_box("namae", "勝海舟")
+    second.click("Command11")
+    second.type_person(PERSON_BOXES, RYOMA)
+    second.click("Command13")
+    expect_file(kako, [moved, RYOMA, ISSA, HOKUSAI])
+    second.exit()
+
+    # 一茶 is now the third record: the first window's Overwrite of the second is refused.
+    first.paste_into("gun", "越後")
+    first.click("Command1")
+    first.answer_box("上書", "Return")
+    first.answer_box("エラー", "Return")
+    expect_file(kako, [moved, RYOMA, ISSA, HOKUSAI])
+    first.read_box("gun", "越後")  # the typing stays
+    first.click("List1 row 0")  # the list was read again: 龍馬 is listed second
+    first.key("Down")
+    first.read_box("namae", "坂本龍馬")
+
+
+def delete_then_undo(first, kako):
+    """The first window shows 龍馬: it deletes him, then takes the Delete back."""
+    before = kako.read_bytes()
+    first.click("Command14")
+    first.answer_box("削除", "Return")
+    try:
+        poll("the Delete to be written", lambda: kako.read_bytes() != before)
+    except Failure:
+        raise Failure("the Delete changed nothing") from None
+    first.click_at(*UNDO_ON_MENU_BAR)
+    try:
+        poll("the file to be as before the Delete", lambda: kako.read_bytes() == before)
+    except Failure:
+        raise Failure(f"after 元に戻す {kako.name} holds {kako.read_bytes()!r}") from None
+
+
+def scenario(screen, program, folder):
+    first = screen.launch(program, folder)
+    kako = folder / "かこ.txt"
+    moved = browse_register_overwrite(first, kako)
+    second_window_moves_the_person_shown(screen, program, folder, first, kako, moved)
+    delete_then_undo(first, kako)
+    first.exit()
 
 
 def main():
@@ -236,15 +354,16 @@ def main():
     screen = Screen()
     try:
         write_folder(folder, {"あい": [("戦国", "明智光秀", "あけちみつひで")], "かこ": [KAISHU, HOKUSAI]})
-        screen.start(program, folder)
-        scenario(screen, folder)
+        screen.start(folder)
+        scenario(screen, program, folder)
     except Failure as failure:
         print("FAIL:", failure)
         return 1
     finally:
         screen.close()
         shutil.rmtree(folder, ignore_errors=True)
-    print("the real window browsed, showed, registered, overwrote and exited as expected")
+    print("the real window browsed, showed, registered, overwrote, refused a stale Overwrite, "
+          "undid a Delete and exited as expected")
     return 0
 
 

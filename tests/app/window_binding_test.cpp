@@ -147,9 +147,42 @@ private slots:
         QVERIFY(!refusal.hasIcon);
     }
 
+    // Ctrl+Z in a text box takes back typing; elsewhere it takes back the
+    // last save, as the menu command does, which is live only while there is one.
+    void ctrlZUndoesTypingInABoxAndTheLastSaveElsewhere()
+    {
+        auto* undo = fixture_->window().menuBar()->findChild<QAction*>(u"mnuundo"_s);
+        QVERIFY(!undo->isEnabled());
+        const std::string original = fixture::readBytes(kanaPath(u"あい.txt"));
+        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        clickRow(list1, 1);
+        std::vector<SeenBox> seen;
+        answerBoxes(seen, {QMessageBox::Yes});
+        qobject_cast<QAbstractButton*>(fixture_->widget("Command14"))->click();
+        QCOMPARE(seen.size(), 1u);
+        QVERIFY(fixture::readBytes(kanaPath(u"あい.txt")) != original);
+        QVERIFY(undo->isEnabled());
+        fixture_->window().activateWindow();  // back from the message box
+        QVERIFY(QTest::qWaitForWindowActive(&fixture_->window()));
+
+        auto* yomi = qobject_cast<QLineEdit*>(fixture_->widget("yomi"));
+        yomi->setFocus();
+        QTest::keyClicks(yomi, u"abc"_s);
+        QTest::keyClick(yomi, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(yomi->text(), u""_s);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(fixture::readBytes(kanaPath(u"あい.txt")) != original);
+
+        list1->setFocus();
+        QTest::keyClick(list1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture::readBytes(kanaPath(u"あい.txt")), original);
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(list1->model()->rowCount(), 3);
+    }
+
     void theExitCommandClosesTheWindow()
     {
-        fixture_->window().menuBar()->actions().last()->trigger();
+        fixture_->window().menuBar()->findChild<QAction*>(u"mnuend"_s)->trigger();
         QVERIFY(!fixture_->window().isVisible());
     }
 

@@ -163,15 +163,20 @@ private slots:
         }
     }
 
-    void theMenuBarHoldsTheSearchModesThenTheExitCommand()
+    void theMenuBarHoldsTheSearchModesThenTheExitAndUndoCommands()
     {
         const QList<QAction*> bar = fixture_->window().menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[0]->text(), u"検索オプション"_s);
         QVERIFY(bar[0]->menu());
         QCOMPARE(bar[1]->text(), u"終了"_s);
         QVERIFY(!bar[1]->menu());
         QCOMPARE(bar[1]->objectName(), u"mnuend"_s);
+        QCOMPARE(bar[2]->text(), u"元に戻す"_s);
+        QVERIFY(!bar[2]->menu());
+        QCOMPARE(bar[2]->objectName(), u"mnuundo"_s);
+        QCOMPARE(bar[2]->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY2(!bar[2]->isEnabled(), "nothing to undo at start");
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s, u"mnubetu"_s, u"mnucho"_s};
         const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s, u"語句検索"_s, u"別名検索"_s, u"著作検索"_s};

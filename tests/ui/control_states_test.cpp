@@ -33,6 +33,12 @@ void overwrite(WindowTest& t)
     t.window().Command1.click();
 }
 
+// Another program puts someone else where the listed 武田信玄 stood.
+void changeSecondRecord(WindowTest& t)
+{
+    t.writeFile(u"あい.txt", {person({u"戦国", u"上杉謙信"}), person({u"戦国", u"今川義元"}), person({u"戦国", u"北条氏康"})});
+}
+
 const Situation kSituations[] = {
     {"browsing after start", [](WindowTest&) {}, "List1", false, u""},
     {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, "List1", false, u""},
@@ -44,6 +50,12 @@ const Situation kSituations[] = {
          t.window().Command14.click();
      }, "List1", false, u""},
     {"person selected", selectPerson, "List1", false, u"新規 上書 削除"},
+    {"a name selected whose record changed since it was listed",
+     [](WindowTest& t) { changeSecondRecord(t); selectPerson(t); }, "List1", false, u"新規 上書 削除"},
+    {"browsing after an undo", [](WindowTest& t) { selectPerson(t); overwrite(t); t.clickMenu("mnuundo"); }, "List1",
+     false, u""},
+    {"browsing after an edit of a record changed elsewhere",
+     [](WindowTest& t) { selectPerson(t); changeSecondRecord(t); overwrite(t); }, "List1", false, u""},
     {"new entry", newEntry, "List1", false, u"新規 登録"},
     {"search results", [](WindowTest& t) { selectPerson(t); searchResults(t); }, "List2", false, u""},
     {"search results after New", [](WindowTest& t) { newEntry(t); searchResults(t); }, "List2", false, u"登録"},

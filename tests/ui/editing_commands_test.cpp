@@ -183,20 +183,6 @@ TEST_F(EditingTest, AnOverwriteThatStopsChangesNothingAtAll)
     }
 }
 
-TEST_F(EditingTest, OverwriteNeverWritesPastTheRecordAfterTheLast)
-{
-    writeFile(u"あい.txt", {kenshin, shingen, ujiyasu, motonari});
-    start();
-    window().List1.userSelect(3);
-    writeFile(u"あい.txt", {kenshin, shingen});  // shortened by another program
-    services.willAnswer(MessageAnswer::yes);
-    window().Command1.click();
-    EXPECT_EQ(services.messages.back(), (ShownMessage{u"「あい.txt」に書き込めません。", u"エラー", MessageButtons::ok}));
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen}));
-    EXPECT_EQ(boxes(), motonari);
-    EXPECT_EQ(liveEditingButtons(), u"新規 上書 削除");
-}
-
 TEST_F(EditingTest, DeleteAnsweredYesDropsTheSelectedLineAskingForTheTrimmedName)
 {
     writeFile(u"あい.txt", {kenshin, shingen, ujiyasu});

@@ -1,0 +1,60 @@
+#include "record_damage.h"
+
+#include <cstring>
+#include <vector>
+
+#include "fd_io.h"
+
+namespace sumetora {
+
+namespace {
+
+bool holdsByte(std::string_view bytes, char byte) { return std::memchr(bytes.data(), byte, bytes.size()) != nullptr; }
+
+bool fieldLosesBytes(const FieldSpec& fieldSpec, std::string_view line)
+{
+    const std::string_view text = line.substr(fieldSpec.offset, fieldSpec.width);
+    const auto zero = text.find('\0');
+    if (zero == std::string_view::npos)
+        return false;
+    if (zero == 0 && fieldSpec.id == FieldId::namae)
+        return true;
+    return text.find_first_not_of('\0', zero) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool isCleanRecord(std::string_view record)
+{
+    if (record.size() != kRecordSize || record.substr(kLineSize) != "\r\n")
+        return false;
+    const std::string_view line = record.substr(0, kLineSize);
+    if (holdsByte(line, '\r') || holdsByte(line, '\n'))
+        return false;
+    if (!holdsByte(line, '\0'))  // the usual record: no field to look at
+        return true;
+    for (const FieldSpec& fieldSpec : kFields)
+        if (fieldLosesBytes(fieldSpec, line))
+            return false;
+    return true;
+}
+
+std::optional<RecordNumber> firstDamagedRecord(int fd)
+{
+    constexpr std::size_t kBlockRecords = 2048;
+    std::vector<char> block(kBlockRecords * kRecordSize);
+    RecordNumber next = 1;
+    for (std::uint64_t offset = 0;; offset += block.size()) {
+        const auto got = readFully(fd, offset, block);
+        if (!got)
+            return next;
+        const std::string_view bytes(block.data(), *got);
+        for (std::size_t at = 0; at < bytes.size(); at += kRecordSize, ++next)
+            if (!isCleanRecord(bytes.substr(at, kRecordSize)))
+                return next;
+        if (*got < block.size())
+            return std::nullopt;
+    }
+}
+
+}  // namespace sumetora

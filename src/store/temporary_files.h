@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sumetora {
+
+// A rewrite of a file writes its new content to a temporary file beside it,
+// named after it so that the leftovers of a save that was killed part way
+// can be told apart from anything else: ".あい.txt.sumetora-XXXXXX".
+
+// The name pattern for mkstemp (its X's replaced by mkstemp).
+std::string temporaryPattern(const std::filesystem::path& path);
+
+// Removes the temporaries of earlier rewrites of path, and nothing else.
+// Call it only while holding the folder lock: a save running in another
+// window has a temporary of its own.
+void removeLeftoverTemporaries(const std::filesystem::path& path);
+
+}  // namespace sumetora

@@ -1,0 +1,31 @@
+#include "control_states.h"
+#include "form1.h"
+
+namespace sumetora::ui {
+
+void Form1::remember(SavedEdit edit)
+{
+    history_.push_back(std::move(edit));
+    controls_.mnuundo.setEnabled(true);
+}
+
+// The latest save is taken back, whichever file is current now; the window
+// then lists that file, as after a save. An entry whose record the file no
+// longer holds as this window left it cannot be taken back and is dropped;
+// after any other refusal it stays for another try.
+void Form1::onUndo()
+{
+    if (history_.empty())
+        return;
+    const SavedEdit edit = history_.back();
+    const EditResult result = undo(edit);
+    const bool settled = result.status == EditStatus::done || result.status == EditStatus::changedElsewhere;
+    if (settled) {
+        history_.pop_back();
+        fname_ = edit.fname;
+    }
+    controls_.mnuundo.setEnabled(!history_.empty());
+    finishEdit(result, edit.fname, ControlEvent::undone, true);
+}
+
+}  // namespace sumetora::ui

@@ -1,0 +1,31 @@
+#include "undo_history.h"
+
+#include "store/kana_catalogue.h"
+
+namespace sumetora::ui {
+
+namespace {
+
+struct Undo {
+    std::filesystem::path path;
+
+    EditResult operator()(const RegisteredRecord& registered) const { return dropRecord(path, registered.inserted); }
+
+    EditResult operator()(const OverwrittenRecord& overwritten) const
+    {
+        return overwriteRecord(path, overwritten.written, overwritten.previous);
+    }
+
+    EditResult operator()(const DeletedRecord& deleted) const
+    {
+        const InsertPlace place = deleted.before ? InsertPlace{deleted.before->n, deleted.before->bytes}
+                                                 : InsertPlace{0, std::nullopt};
+        return insertRecord(path, place, std::string_view(deleted.deleted.bytes).substr(0, kLineSize));
+    }
+};
+
+}  // namespace
+
+EditResult undo(const SavedEdit& edit) { return std::visit(Undo{kanaPath(edit.fname)}, edit.change); }
+
+}  // namespace sumetora::ui

@@ -1,0 +1,212 @@
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/folder_lock.h"
+#include "store/loadnames.h"
+#include "store/record_edits.h"
+#include "support/kana_fixture.h"
+#include "support/other_process.h"
+
+namespace sumetora {
+namespace {
+
+using namespace std::chrono_literals;
+using fixture::readBytes;
+using fixture::texts;
+
+const std::string kA = fixture::recordBytes(texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582"}));
+const std::string kB = fixture::recordBytes(texts({u"江戸", u"徳川家康", u"とくがわいえやす", u"1543", u"1616"}));
+const std::string kC = fixture::recordBytes(texts({u"平安", u"紫式部", u"むらさきしきぶ"}));
+const std::string kX = fixture::recordBytes(texts({u"鎌倉", u"源頼朝", u"みなもとのよりとも", u"1147", u"1199"}));
+
+std::string line(const std::string& record) { return record.substr(0, kLineSize); }
+
+class RecordEdits : public ::testing::Test {
+protected:
+    fixture::TempFolder folder;
+    const std::filesystem::path file = "あい.txt";
+};
+
+TEST_F(RecordEdits, OverwriteReplacesTheRecordOnlyWhileItHoldsWhatWasRead)
+{
+    fixture::writeBytes(file, kA + kB + kC);
+    EXPECT_EQ(overwriteRecord(file, {2, kB}, kX).status, EditStatus::done);
+    EXPECT_EQ(readBytes(file), kA + kX + kC);
+
+    EXPECT_EQ(overwriteRecord(file, {2, kB}, kC).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(overwriteRecord(file, {4, kB}, kC).status, EditStatus::changedElsewhere)
+        << "the record just after the last holds nothing";
+    EXPECT_EQ(readBytes(file), kA + kX + kC);
+}
+
+TEST_F(RecordEdits, InsertGoesAfterTheRecordExpectedThere)
+{
+    fixture::writeBytes(file, kA + kB);
+    const EditResult inserted = insertRecord(file, {1, kA}, line(kX));
+    EXPECT_EQ(inserted.status, EditStatus::done);
+    EXPECT_EQ(inserted.inserted, (RecordSnapshot{2, kX}));
+    EXPECT_EQ(readBytes(file), kA + kX + kB);
+
+    EXPECT_EQ(insertRecord(file, {2, kA}, line(kC)).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(insertRecord(file, {4, kB}, line(kC)).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(readBytes(file), kA + kX + kB);
+
+    EXPECT_EQ(insertRecord(file, {0, std::nullopt}, line(kC)).inserted, (RecordSnapshot{1, kC}));
+    EXPECT_EQ(insertRecord(file, {40, std::nullopt}, line(kC)).inserted, (RecordSnapshot{5, kC}))
+        << "a place past the last record means last";
+    EXPECT_EQ(readBytes(file), kC + kA + kX + kB + kC);
+}
+
+TEST_F(RecordEdits, DropRemovesTheRecordExpectedAndTellsWhatStoodBeforeIt)
+{
+    fixture::writeBytes(file, kA + kB + kC);
+    const EditResult dropped = dropRecord(file, {2, kB});
+    EXPECT_EQ(dropped.status, EditStatus::done);
+    EXPECT_EQ(dropped.before, (RecordSnapshot{1, kA}));
+    EXPECT_EQ(readBytes(file), kA + kC);
+
+    EXPECT_EQ(dropRecord(file, {2, kB}).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(readBytes(file), kA + kC);
+    const EditResult first = dropRecord(file, {1, kA});
+    EXPECT_EQ(first.status, EditStatus::done);
+    EXPECT_EQ(first.before, std::nullopt);
+    EXPECT_EQ(readBytes(file), kC);
+}
+
+TEST_F(RecordEdits, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
+{
+    const std::string damaged = kA + kB + kC + kX.substr(0, 100);
+    fixture::writeBytes(file, damaged);
+    for (const EditResult& result : {overwriteRecord(file, {1, kA}, kX), insertRecord(file, {1, kA}, line(kX)),
+                                     dropRecord(file, {2, kB})}) {
+        EXPECT_EQ(result.status, EditStatus::damaged);
+        EXPECT_EQ(result.firstDamaged, 4);
+    }
+    EXPECT_EQ(readBytes(file), damaged);
+}
+
+TEST_F(RecordEdits, AnEditWaitsWhileAnotherWindowHoldsTheFolderLock)
+{
+    fixture::writeBytes(file, kA);
+    std::optional<FolderLock> otherWindow(std::in_place, "");
+    std::atomic<bool> released = false;
+    std::thread release([&] {
+        std::this_thread::sleep_for(200ms);
+        released = true;
+        otherWindow.reset();
+    });
+    EXPECT_EQ(insertRecord(file, {1, kA}, line(kB)).status, EditStatus::done);
+    EXPECT_TRUE(released) << "the edit did not wait for the lock";
+    release.join();
+    EXPECT_EQ(readBytes(file), kA + kB);
+}
+
+// Without the lock, one process's rename overwrites the other's insert.
+TEST_F(RecordEdits, InsertsFromTwoProcessesAtOnceAreAllKept)
+{
+    fixture::writeBytes(file, kA);
+    constexpr int kInserts = 15;
+    const auto results = fixture::inChildProcesses(2, [&](int process) {
+        for (int i = 0; i < kInserts; ++i) {
+            const auto name = u"人物" + std::u16string(1, static_cast<char16_t>(u'Ａ' + process)) +
+                              std::u16string(1, static_cast<char16_t>(u'０' + i % 10)) + (i >= 10 ? u"＋" : u"");
+            if (insertRecord(file, {0, std::nullopt}, line(fixture::recordBytes(texts({u"", name})))).status !=
+                EditStatus::done)
+                return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(results, (std::vector<int>{0, 0}));
+    const auto names = loadnames(file);
+    EXPECT_EQ(names.size(), 1u + 2 * kInserts);
+    EXPECT_EQ(std::set<std::u16string>(names.begin(), names.end()).size(), names.size());
+}
+
+// Read-only, so that opening it for writing fails and a blocking open for
+// reading would wait for a writer that never comes.
+TEST_F(RecordEdits, AFifoIsRefusedAndNeverWaitedOn)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0444), 0);
+    const int refusals = fixture::inChildWithoutOverride([&] {
+        ::alarm(20);  // a blocked open ends the child instead of hanging the test
+        int refused = 0;
+        refused += overwriteRecord(file, {1, kA}, kX).status == EditStatus::cannotWrite;
+        refused += insertRecord(file, {0, std::nullopt}, line(kX)).status == EditStatus::cannotWrite;
+        refused += dropRecord(file, {1, kA}).status == EditStatus::cannotWrite;
+        refused += loadnames(file).empty();
+        return refused;
+    });
+    EXPECT_EQ(refusals, 4);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST_F(RecordEdits, ASymlinkedFileIsEditedAtItsTargetAndStaysALink)
+{
+    std::filesystem::create_directory("elsewhere");
+    fixture::writeBytes("elsewhere/real.txt", kA + kB);
+    std::filesystem::create_symlink("elsewhere/real.txt", file);
+    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::done);
+    EXPECT_EQ(dropRecord(file, {3, kB}).status, EditStatus::done);
+    EXPECT_EQ(overwriteRecord(file, {1, kA}, kC).status, EditStatus::done);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(readBytes("elsewhere/real.txt"), kC + kX);
+}
+
+TEST_F(RecordEdits, AFileWithSeveralHardLinksIsNotSplit)
+{
+    fixture::writeBytes(file, kA + kB);
+    std::filesystem::create_hard_link(file, "other-name.txt");
+    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::sharedByLinks);
+    EXPECT_EQ(dropRecord(file, {2, kB}).status, EditStatus::sharedByLinks);
+    EXPECT_EQ(overwriteRecord(file, {2, kB}, kX).status, EditStatus::done) << "written in place, for both names";
+    EXPECT_EQ(readBytes("other-name.txt"), kA + kX);
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
+}
+
+TEST_F(RecordEdits, AFileThisProcessMayNotWriteIsRefusedByEveryEdit)
+{
+    fixture::writeBytes(file, kA + kB);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const int refusals = fixture::inChildWithoutOverride([&] {
+        int refused = 0;
+        refused += overwriteRecord(file, {2, kB}, kX).status == EditStatus::cannotWrite;
+        refused += insertRecord(file, {1, kA}, line(kX)).status == EditStatus::cannotWrite;
+        refused += dropRecord(file, {2, kB}).status == EditStatus::cannotWrite;
+        return refused;
+    });
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(readBytes(file), kA + kB);
+}
+
+TEST_F(RecordEdits, ARewriteRemovesItsFilesLeftoverTemporariesOnlyAndKeepsModeAndOwner)
+{
+    fixture::writeBytes(file, kA + kB);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(file.c_str(), 4321, 8765), 0);  // the tests run as root
+    const std::filesystem::path leftover = ".あい.txt.sumetora-a1B2c3";
+    const std::filesystem::path kept[] = {".あい.txt.sumetora-a1B2c", ".うお.txt.sumetora-a1B2c3", "あい.txt.bak"};
+    for (const auto& name : {leftover, kept[0], kept[1], kept[2]})
+        fixture::writeBytes(name, kC);
+
+    EXPECT_EQ(insertRecord(file, {2, kB}, line(kX)).status, EditStatus::done);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+    EXPECT_EQ(readBytes(file), kA + kB + kX);
+}
+
+}  // namespace
+}  // namespace sumetora

@@ -1,0 +1,284 @@
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "store/folder_lock.h"
+#include "ui/messages.h"
+#include "window_fixture.h"
+
+namespace sumetora::ui::testing {
+namespace {
+
+using SafeEditTest = WindowTest;
+
+const FieldTexts takauji = person({u"南北朝", u"足利尊氏", u"あしかがたかうじ", u"1305", u"1358"});
+const FieldTexts tadayoshi = person({u"南北朝", u"足利直義", u"あしかがただよし", u"1306", u"1352"});
+const FieldTexts moronao = person({u"南北朝", u"高師直", u"こうのもろなお", u"?", u"1351"});
+const FieldTexts yoshiakira = person({u"南北朝", u"足利義詮", u"あしかがよしあきら", u"1330", u"1367"});
+
+const ShownMessage overwriteQuestion{u"上書しますか？", u"上書", MessageButtons::yesNo};
+
+ShownMessage error(std::u16string text) { return {std::move(text), u"エラー", MessageButtons::ok}; }
+
+FieldTexts with(FieldTexts texts, FieldId id, std::u16string text)
+{
+    texts[static_cast<std::size_t>(id)] = std::move(text);
+    return texts;
+}
+
+std::vector<std::u16string> names(const std::vector<FieldTexts>& persons)
+{
+    std::vector<std::u16string> result;
+    for (const auto& p : persons)
+        result.push_back(p[static_cast<std::size_t>(FieldId::namae)]);
+    return result;
+}
+
+void newEntry(WindowTest& t, const FieldTexts& typed)
+{
+    t.window().Command11.click();
+    t.type(typed);
+}
+
+void registerTyped(WindowTest& t) { t.window().Command13.click(); }
+
+void overwriteYes(WindowTest& t)
+{
+    t.services.willAnswer(MessageAnswer::yes);
+    t.window().Command1.click();
+}
+
+void deleteYes(WindowTest& t)
+{
+    t.services.willAnswer(MessageAnswer::yes);
+    t.window().Command14.click();
+}
+
+struct ChangedElsewhere {
+    const char* story;
+    std::vector<FieldTexts> before;
+    int pick;                                 // the List1 entry the user clicks
+    std::function<void(WindowTest&)> type;    // after the click
+    std::vector<FieldTexts> after;            // what another window or program leaves in the file
+    std::function<void(WindowTest&)> command;
+    std::vector<ShownMessage> questions;      // asked before the file is looked at
+};
+
+// The file changes between the click and the command: nothing is written,
+// the user is told, the list shows the file as it is now, and the boxes keep
+// what the user typed so that they can pick again and retry.
+TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
+{
+    const auto typeOffice = [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); };
+    const ChangedElsewhere cases[] = {
+        {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
+         [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {}},
+        {"Overwrite of a person another window moved down", {takauji, tadayoshi}, 1, typeOffice,
+         {takauji, moronao, tadayoshi}, overwriteYes, {overwriteQuestion}},
+        {"Overwrite of a record another program edited", {takauji, tadayoshi}, 1, typeOffice,
+         {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {overwriteQuestion}},
+        {"Overwrite of the record just after the last", {takauji, tadayoshi}, 1, typeOffice, {takauji},
+         overwriteYes, {overwriteQuestion}},
+        {"Delete of a person another window moved down", {takauji, tadayoshi}, 1, [](WindowTest&) {},
+         {takauji, moronao, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}}},
+        {"Delete after a person in front was deleted", {takauji, tadayoshi, moronao}, 2, [](WindowTest&) {},
+         {takauji, moronao}, deleteYes, {{u"高師直 を削除しますか？", u"削除", MessageButtons::yesNo}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        writeFile(u"あい.txt", c.before);
+        start();
+        window().List1.userSelect(c.pick);
+        c.type(*this);
+        const FieldTexts typed = boxes();
+        writeFile(u"あい.txt", c.after);
+        services.messages.clear();
+        c.command(*this);
+
+        auto expected = c.questions;
+        expected.push_back(error(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
+                                 u"一覧を読み直しましたので、人物を選び直してください。"));
+        EXPECT_EQ(services.messages, expected);
+        EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.after));
+        EXPECT_EQ(boxes(), typed);
+        EXPECT_EQ(trimmedItems(window().List1), names(c.after));
+        EXPECT_EQ(window().List1.selectedIndex(), -1);
+        EXPECT_TRUE(window().List1.enabled());
+        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_EQ(services.beeps, 0);
+        EXPECT_EQ(form->n(), 1);
+    }
+}
+
+TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
+{
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    start();
+    ScriptedServices otherServices;
+    Form1 other(otherServices);
+    other.load();
+
+    // Both pick 尊氏 and register a person after him, in turn.
+    window().List1.userSelect(0);
+    other.controls().List1.userSelect(0);
+    newEntry(*this, moronao);
+    other.controls().Command11.click();
+    for (const FieldSpec& fieldSpec : kFields)
+        other.controls().fieldBox(fieldSpec.id).setText(yoshiakira[static_cast<std::size_t>(fieldSpec.id)]);
+    window().Command13.click();
+    other.controls().Command13.click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, moronao, tadayoshi}));
+    EXPECT_TRUE(otherServices.messages.empty());
+
+    // This window shows 直義; the other one deletes a person in front of him.
+    clickKana(u"あい.txt");
+    window().List1.userSelect(3);
+    other.controls().List1.userSelect(1);
+    otherServices.willAnswer(MessageAnswer::yes);
+    other.controls().Command14.click();
+    window().kani.setText(u"左兵衛督");
+    overwriteYes(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "高師直 was not overwritten";
+
+    // Picked again, 直義 is overwritten where he stands now.
+    window().List1.userSelect(2);
+    window().kani.setText(u"左兵衛督");
+    overwriteYes(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_TRUE(otherServices.allAnswersUsed());
+}
+
+// A name beginning with a zero byte is left out of the list, so the entries
+// after it no longer match their records: clicking one shows nobody.
+TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEarlierPerson)
+{
+    std::string zeroName = fixture::recordBytes(moronao);
+    zeroName[field(FieldId::namae).offset] = '\0';
+    const std::string bytes = fixture::recordBytes(takauji) + zeroName + recordsBytes({tadayoshi, yoshiakira});
+    writeFileBytes(u"あい.txt", bytes);
+    start();
+    ASSERT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"足利尊氏", u"足利直義", u"足利義詮"}));
+    window().List1.userSelect(0);
+    window().List1.userSelect(1);
+    EXPECT_TRUE(allTextBoxesEmpty());
+    EXPECT_EQ(liveEditingButtons(), u"新規 上書 削除");
+    type(with(tadayoshi, FieldId::kani, u"左兵衛督"));
+
+    window().Command1.click();
+    window().Command14.click();
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{error(u"上書する人物が表示されていません。"),
+                                                            error(u"削除する人物が表示されていません。")}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
+
+    // 尊氏 is shown and could be overwritten, but the file would lose the name's hidden bytes.
+    window().List1.userSelect(0);
+    services.messages.clear();
+    overwriteYes(*this);
+    EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は2件目から形式が崩れているため、書き込めません。"));
+    EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
+}
+
+// A damaged file is browsed as before; no edit writes to it, and the user
+// keeps the window as it was.
+TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
+{
+    std::string broken = fixture::recordBytes(moronao);
+    broken.replace(field(FieldId::bikou).offset, 2, "\r\n");
+    const std::string bytes = recordsBytes({takauji, tadayoshi}) + broken + fixture::recordBytes(yoshiakira);
+    const struct {
+        const char* name;
+        std::function<void(WindowTest&)> type, command;
+    } commands[] = {
+        {"Register", [](WindowTest& t) { newEntry(t, moronao); }, registerTyped},
+        {"Overwrite", [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); }, overwriteYes},
+        {"Delete", [](WindowTest&) {}, deleteYes},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(u"あい.txt", bytes);
+        start();
+        EXPECT_EQ(window().List1.count(), 4);
+        window().List1.userSelect(1);
+        EXPECT_EQ(window().namae.text(), u"足利直義");
+        c.type(*this);
+        const FieldTexts typed = boxes();
+        const std::u16string live = liveEditingButtons();
+        services.messages.clear();
+        c.command(*this);
+        EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
+        EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
+        EXPECT_EQ(boxes(), typed);
+        EXPECT_EQ(window().List1.selectedIndex(), 1);
+        EXPECT_EQ(liveEditingButtons(), live);
+        EXPECT_EQ(services.beeps, 0);
+    }
+}
+
+TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsTimeout)
+{
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    start();
+    window().List1.userSelect(0);
+    newEntry(*this, moronao);
+    {
+        const FolderLock otherWindow("");
+        registerTyped(*this);
+    }
+    EXPECT_EQ(services.messages, std::vector<ShownMessage>{error(
+                                     u"ほかのウィンドウが書き込み中のため、「あい.txt」に書き込めません。しばらくしてからやり直してください。")});
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
+    EXPECT_EQ(boxes(), moronao);
+    EXPECT_EQ(liveEditingButtons(), u"新規 登録");
+
+    registerTyped(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "a retry goes through";
+}
+
+TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
+{
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    start();
+    window().List1.userSelect(1);
+    std::filesystem::remove(kanaPath(u"あい.txt"));
+    ASSERT_EQ(::mkfifo(kanaPath(u"あい.txt").c_str(), 0644), 0);
+    ::alarm(20);  // a blocked open ends the test run rather than hanging it
+    overwriteYes(*this);
+    deleteYes(*this);
+    newEntry(*this, moronao);
+    registerTyped(*this);
+    const ShownMessage failure = error(u"「あい.txt」に書き込めません。");
+    EXPECT_EQ(services.messages,
+              (std::vector<ShownMessage>{overwriteQuestion, failure,
+                                         {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, failure, failure}));
+    clickKana(u"あい.txt");
+    ::alarm(0);
+    EXPECT_EQ(window().List1.count(), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(kanaPath(u"あい.txt")));
+}
+
+TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIntoNorDeletedFrom)
+{
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    std::filesystem::create_hard_link(kanaPath(u"あい.txt"), "backup.txt");
+    start();
+    window().List1.userSelect(1);
+    deleteYes(*this);
+    window().List1.userSelect(1);
+    newEntry(*this, moronao);
+    registerTyped(*this);
+    const ShownMessage shared = error(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");
+    EXPECT_EQ(services.messages,
+              (std::vector<ShownMessage>{{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, shared, shared}));
+
+    window().List1.userSelect(0);
+    window().List1.userSelect(1);
+    window().kani.setText(u"左兵衛督");
+    overwriteYes(*this);
+    EXPECT_EQ(fixture::readBytes("backup.txt"), recordsBytes({takauji, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_EQ(std::filesystem::hard_link_count(kanaPath(u"あい.txt")), 2u);
+}
+
+}  // namespace
+}  // namespace sumetora::ui::testing

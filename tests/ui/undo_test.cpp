@@ -1,0 +1,166 @@
+#include <functional>
+
+#include "store/folder_lock.h"
+#include "window_fixture.h"
+
+namespace sumetora::ui::testing {
+namespace {
+
+using UndoTest = WindowTest;
+
+const FieldTexts sanetomo = person({u"鎌倉", u"源実朝", u"みなもとのさねとも", u"1192", u"1219"});
+const FieldTexts yoriie = person({u"鎌倉", u"源頼家", u"みなもとのよりいえ", u"1182", u"1204"});
+const FieldTexts masako = person({u"鎌倉", u"北条政子", u"ほうじょうまさこ", u"1157", u"1225"});
+const FieldTexts kiyomori = person({u"平安", u"平清盛", u"たいらのきよもり", u"1118", u"1181"});
+const FieldTexts shigemori = person({u"平安", u"平重盛", u"たいらのしげもり", u"1138", u"1179"});
+
+void undo(WindowTest& t) { t.clickMenu("mnuundo"); }
+
+void registerAfter(WindowTest& t, int entry, const FieldTexts& typed)
+{
+    t.window().List1.userSelect(entry);
+    t.window().Command11.click();
+    t.type(typed);
+    t.window().Command13.click();
+}
+
+void overwriteWith(WindowTest& t, int entry, FieldId id, std::u16string text)
+{
+    t.window().List1.userSelect(entry);
+    t.window().fieldBox(id).setText(std::move(text));
+    t.services.willAnswer(MessageAnswer::yes);
+    t.window().Command1.click();
+}
+
+void deleteEntry(WindowTest& t, int entry)
+{
+    t.window().List1.userSelect(entry);
+    t.services.willAnswer(MessageAnswer::yes);
+    t.window().Command14.click();
+}
+
+struct SaveToUndo {
+    const char* save;
+    std::function<void(WindowTest&)> make;
+};
+
+TEST_F(UndoTest, EachKindOfSaveIsUndoneToTheFileBytesBeforeIt)
+{
+    const SaveToUndo saves[] = {
+        {"Register", [](WindowTest& t) { registerAfter(t, 1, sanetomo); }},
+        {"Overwrite", [](WindowTest& t) { overwriteWith(t, 1, FieldId::kani, u"征夷大将軍"); }},
+        {"Delete", [](WindowTest& t) { deleteEntry(t, 1); }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.save);
+        writeFile(u"さそ.txt", {masako, yoriie, kiyomori});
+        const std::string before = fileBytes(u"さそ.txt");
+        start();
+        clickKana(u"さそ.txt");
+        EXPECT_FALSE(window().mnuundo.enabled());
+        save.make(*this);
+        ASSERT_NE(fileBytes(u"さそ.txt"), before);
+        EXPECT_TRUE(window().mnuundo.enabled());
+        services.beeps = 0;
+        window().List1.userSelect(0);
+        window().kensaku.setText(u"みな");
+
+        undo(*this);
+        EXPECT_EQ(fileBytes(u"さそ.txt"), before);
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"北条政子", u"源頼家", u"平清盛"}));
+        EXPECT_EQ(window().List1.selectedIndex(), -1);
+        EXPECT_TRUE(window().List1.enabled());
+        EXPECT_TRUE(allTextBoxesEmpty());
+        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_FALSE(window().mnuundo.enabled());
+        EXPECT_EQ(form->n(), 1);
+    }
+}
+
+// Undone latest first, each in its own file, whichever file is current:
+// the list then shows the file undone.
+TEST_F(UndoTest, SeveralUndosInARowAcrossTwoFiles)
+{
+    writeFile(u"あい.txt", {masako, yoriie});
+    writeFile(u"たと.txt", {kiyomori, shigemori});
+    const std::string aiBefore = fileBytes(u"あい.txt");
+    const std::string taBefore = fileBytes(u"たと.txt");
+    start();
+    registerAfter(*this, 0, sanetomo);
+    deleteEntry(*this, 2);
+    clickKana(u"たと.txt");
+    overwriteWith(*this, 1, FieldId::bikou, u"小松殿。");
+    registerAfter(*this, 1, sanetomo);
+    clickKana(u"あい.txt");
+
+    undo(*this);  // the Register into たと.txt
+    EXPECT_EQ(form->fname(), u"たと.txt");
+    EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"平清盛", u"平重盛"}));
+    undo(*this);  // the Overwrite
+    EXPECT_EQ(fileBytes(u"たと.txt"), taBefore);
+    undo(*this);  // the Delete in あい.txt
+    EXPECT_EQ(form->fname(), u"あい.txt");
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, sanetomo, yoriie}));
+    EXPECT_TRUE(window().mnuundo.enabled());
+    undo(*this);  // the first Register
+    EXPECT_EQ(fileBytes(u"あい.txt"), aiBefore);
+    EXPECT_EQ(fileBytes(u"たと.txt"), taBefore);
+    EXPECT_FALSE(window().mnuundo.enabled());
+    EXPECT_EQ(services.beeps, 8);
+    EXPECT_EQ(services.messages.size(), 2u) << "the questions of Delete and Overwrite, and no refusal";
+}
+
+TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory)
+{
+    writeFile(u"あい.txt", {masako, yoriie});
+    start();
+    registerAfter(*this, 0, sanetomo);
+    overwriteWith(*this, 0, FieldId::kani, u"尼将軍");
+    const FieldTexts edited = [] {
+        FieldTexts texts = masako;
+        texts[static_cast<std::size_t>(FieldId::kani)] = u"尼御台";
+        return texts;
+    }();
+    writeFile(u"あい.txt", {edited, sanetomo, yoriie});  // another program edits her again
+    services.beeps = 0;
+
+    undo(*this);
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
+                            u"一覧を読み直しましたので、人物を選び直してください。",
+                            u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, sanetomo, yoriie}));
+    EXPECT_EQ(services.beeps, 0);
+    EXPECT_TRUE(window().mnuundo.enabled()) << "the Register is still there to undo";
+
+    undo(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, yoriie}));
+    EXPECT_FALSE(window().mnuundo.enabled());
+}
+
+TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
+{
+    writeFile(u"あい.txt", {masako, yoriie});
+    start();
+    window().List1.userSelect(1);
+    services.willAnswer(MessageAnswer::no);
+    window().Command1.click();
+    services.willAnswer(MessageAnswer::no);
+    window().Command14.click();
+    EXPECT_FALSE(window().mnuundo.enabled()) << "questions answered No save nothing";
+
+    deleteEntry(*this, 1);
+    {
+        const FolderLock otherWindow("");
+        undo(*this);
+    }
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako}));
+    EXPECT_TRUE(window().mnuundo.enabled());
+    undo(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
+    EXPECT_FALSE(window().mnuundo.enabled());
+}
+
+}  // namespace
+}  // namespace sumetora::ui::testing

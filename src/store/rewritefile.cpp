@@ -1,18 +1,15 @@
 #include "rewritefile.h"
 
-#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "atomic_file.h"
+#include "rewritten_content.h"
 
 namespace sumetora {
 
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path)
 {
@@ -29,28 +26,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path)
     return bytes;
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes)
-{
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const auto end = bytes.find(kLineEnd);
-        lines.push_back(bytes.substr(0, end));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + kLineEnd.size());
-    }
-    return lines;
-}
-
-void applyChange(std::vector<std::string_view>& lines, const LineChange& change)
-{
-    const auto count = static_cast<std::int64_t>(lines.size());
-    if (const auto* insert = std::get_if<InsertAfter>(&change)) {
-        const auto at = std::clamp<std::int64_t>(insert->line, 0, count);
-        lines.insert(lines.begin() + at, insert->text);
-    } else if (const auto line = std::get<DropLine>(change).line; line >= 1 && line <= count) {
-        lines.erase(lines.begin() + (line - 1));
-    }
-}
-
 }  // namespace
 
 bool rewritefile(const std::filesystem::path& path, const LineChange& change)
@@ -58,15 +33,7 @@ bool rewritefile(const std::filesystem::path& path, const LineChange& change)
     const auto old = readWholeFile(path);
     if (!old)
         return false;
-    auto lines = splitLines(*old);
-    applyChange(lines, change);
-    std::string content;
-    content.reserve(old->size() + 2 * kLineEnd.size() + 600);
-    for (const auto line : lines) {
-        content += line;
-        content += kLineEnd;
-    }
-    return replaceFileAtomically(path, content);
+    return replaceFileAtomically(path, rewrittenContent(*old, change));
 }
 
 }  // namespace sumetora

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,7 +100,9 @@ bool scanRecords(const std::filesystem::path& path, const RecordVisitor& visit)
     if (!file.isOpen())
         return false;
     constexpr std::size_t kBlockRecords = 2048;
-    std::vector<char> block(kBlockRecords * kRecordSize);
+    // Left unfilled: a small file then touches only the few pages it is read into.
+    const auto storage = std::make_unique_for_overwrite<char[]>(kBlockRecords * kRecordSize);
+    const std::span<char> block(storage.get(), kBlockRecords * kRecordSize);
     RecordNumber next = 1;
     std::uint64_t offset = 0;
     for (;;) {

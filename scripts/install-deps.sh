@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick
   python3 python3-pil
   fonts-ipafont-gothic fonts-ipafont-mincho
+  hyperfine ripgrep  # bench/compare.sh: the timer and the search reference
 )
 
 missing=()

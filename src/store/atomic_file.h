@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
+#include <functional>
 
 namespace sumetora {
 
-// Writes content to a temporary file beside path, flushes it to disk and
-// renames it over path, keeping path's permissions. On failure the temporary
-// file is removed and path keeps its old content.
-[[nodiscard]] bool replaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+// Writes the new content into an open file descriptor; false when it fails.
+using ContentWriter = std::function<bool(int fd)>;
+
+// Has writeContent fill a temporary file beside path, flushes it to disk and
+// renames it over path, keeping path's permissions, then flushes the folder.
+// On failure the temporary file is removed and path keeps its old content.
+[[nodiscard]] bool replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent);
 
 }  // namespace sumetora

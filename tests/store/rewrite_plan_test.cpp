@@ -1,6 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
-#include "store/rewritten_content.h"
+#include "store/rewrite_plan.h"
 
 namespace sumetora {
 namespace {
@@ -25,6 +27,30 @@ std::string rewrittenByLines(std::string_view old, const LineChange& change)
     return content;
 }
 
+// Hands out at most two bytes a read, so that a CR LF also falls across reads.
+BlockReader twoBytesAtATime(std::string_view old)
+{
+    return [old](std::uint64_t offset, std::span<char> buffer) -> std::optional<std::size_t> {
+        const auto count = std::min<std::size_t>({buffer.size(), 2, old.size() - offset});
+        std::copy_n(old.data() + offset, count, buffer.data());
+        return count;
+    };
+}
+
+std::string rewrittenByPlan(std::string_view old, const LineChange& change)
+{
+    const auto plan = planRewrite(old.size(), twoBytesAtATime(old), change);
+    if (!plan)
+        return "(no plan)";
+    std::string content(old.substr(0, plan->headEnd));
+    content += plan->lineEndAfterHead ? "\r\n" : "";
+    if (const auto* insert = std::get_if<InsertAfter>(&change))
+        content += insert->text + "\r\n";
+    content += old.substr(plan->tailStart);
+    content += plan->lineEndAfterTail ? "\r\n" : "";
+    return content;
+}
+
 // Every file of up to seven bytes made of "a", CR and LF: lone CRs and LFs,
 // empty lines, a last line with and without its CR LF, a CR at the very end.
 std::vector<std::string> smallFiles()
@@ -36,16 +62,23 @@ std::vector<std::string> smallFiles()
     return files;
 }
 
-TEST(RewrittenContent, MatchesCuttingIntoLinesForEveryChangeOfEverySmallFile)
+TEST(RewritePlan, MatchesCuttingIntoLinesForEveryChangeOfEverySmallFile)
 {
     for (const std::string& old : smallFiles()) {
         for (std::int64_t line = -1; line <= 9; ++line) {
             for (const LineChange& change : {LineChange(InsertAfter{line, "new"}), LineChange(DropLine{line})}) {
-                ASSERT_EQ(rewrittenContent(old, change), rewrittenByLines(old, change))
+                ASSERT_EQ(rewrittenByPlan(old, change), rewrittenByLines(old, change))
                     << testing::PrintToString(old) << " line " << line << " drop " << change.index();
             }
         }
     }
+}
+
+TEST(RewritePlan, AFailedReadGivesNoPlan)
+{
+    const BlockReader failing = [](std::uint64_t, std::span<char>) -> std::optional<std::size_t> { return {}; };
+    EXPECT_FALSE(planRewrite(10, failing, InsertAfter{1, "new"}));
+    EXPECT_FALSE(planRewrite(10, failing, DropLine{1}));
 }
 
 }  // namespace

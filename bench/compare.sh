@@ -2,7 +2,8 @@
 # Runs the benchmarks, times the reference commands with hyperfine in the same
 # run, and prints each goal's ratio (benchmark median / reference median):
 #   a Register or Delete rewrite    at most 2 x  cp FILE copy && sync copy
-#   start-up to the first paint     at most 1.5 x  an empty Qt window, timed alike
+#   start-up to the first paint     at most 1.5 x  an empty Qt window, timed alike,
+#                                   in a folder of the starter files and of full files
 #   every search over the nine files at most 0.15 x  ripgrep
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
@@ -11,7 +12,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target store_bench search_bench make_kana_files bare_window window_first_paint >/dev/null
+cmake --build "$build" --target store_bench window_save_bench search_bench make_kana_files bare_window \
+  window_first_paint >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,10 +39,12 @@ bench_median() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
 
-goal() { printf '  %-24s %10s %10s %8s %8s\n' "$@"; }
+goal() { printf '  %-30s %10s %10s %8s\n' "$@"; }
 
 "$build/bench/store_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/store.csv"
+"$build/bench/window_save_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null >>"$work/store.csv"
 "$build/bench/search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/search.csv"
 
@@ -50,7 +54,8 @@ cp_sync=$(median_ms "cp $store_file $work/copy && sync $work/copy")
 echo "  cat FILE                        $cat_one ms"
 echo "  cp FILE copy && sync copy       $cp_sync ms"
 goal benchmark "median ms" "÷cp+sync" target
-for b in BM_RewriteInsert BM_RewriteDrop; do
+# The window's rows are the click's whole event, List1 listing the file again included.
+for b in BM_RewriteInsert BM_RewriteDrop BM_WindowRegister BM_WindowDelete; do
   m=$(bench_median "$work/store.csv" $b)
   goal $b "$m" "$(ratio "$m" "$cp_sync")" "≤ 2"
 done
@@ -58,16 +63,20 @@ for b in BM_Loadnames BM_ReadOneRecord; do
   goal $b "$(bench_median "$work/store.csv" $b)"
 done
 
-echo "Start-up to the first paint (offscreen platform, the nine files in the folder):"
-(
-  cd "$work/kana"
-  export QT_QPA_PLATFORM=offscreen
-  bare=$(median_ms -N "$OLDPWD/$build/bench/app/bare_window")
-  window=$(median_ms -N "$OLDPWD/$build/bench/app/window_first_paint")
-  goal program "median ms" "÷bare" target
-  goal bare_window "$bare"
-  goal window_first_paint "$window" "$(ratio "$window" "$bare")" "≤ 1.5"
-)
+echo "Start-up to the first paint (offscreen platform):"
+mkdir "$work/starter"
+cp sample/*.txt "$work/starter"
+goal "program, folder" "median ms" "÷bare" target
+for folder in starter kana; do
+  (
+    cd "$work/$folder"
+    export QT_QPA_PLATFORM=offscreen
+    bare=$(median_ms -N "$OLDPWD/$build/bench/app/bare_window")
+    window=$(median_ms -N "$OLDPWD/$build/bench/app/window_first_paint")
+    goal "bare_window, $folder" "$bare"
+    goal "window_first_paint, $folder" "$window" "$(ratio "$window" "$bare")" "≤ 1.5"
+  )
+done
 
 echo "Search, nine files:"
 echo "  cat FILES                       $(median_ms -N "cat ${files[*]}") ms"

@@ -3,7 +3,7 @@
 # run, and prints each goal's ratio (benchmark median / reference median):
 #   a Register or Delete rewrite    at most 2 x  cp FILE copy && sync copy
 #   start-up to the first paint     at most 1.5 x  an empty Qt window, timed alike,
-#                                   in a folder of the starter files and of full files
+#                                   offscreen and on Xvfb, with starter files and full files
 #   every search over the nine files at most 0.15 x  ripgrep
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
@@ -26,7 +26,8 @@ store_file=${files[0]}
 # Median wall time in ms of one command, as hyperfine times it. Output goes
 # through a pipe: grep writing to /dev/null stops at its first match.
 median_ms() {
-  hyperfine --style none --warmup 2 --min-runs 10 --output pipe --export-csv "$work/timing.csv" "$@" >/dev/null
+  hyperfine --style none --warmup 2 --min-runs 10 --output pipe --export-csv "$work/timing.csv" "$@" \
+    >/dev/null 2> >(grep -v -e 'Statistical outliers' -e '^ *$' >&2)
   awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/timing.csv"
 }
 
@@ -39,7 +40,7 @@ bench_median() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
 
-goal() { printf '  %-30s %10s %10s %8s\n' "$@"; }
+goal() { printf '  %-40s %10s %10s %8s\n' "$@"; }
 
 "$build/bench/store_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/store.csv"
@@ -63,19 +64,30 @@ for b in BM_Loadnames BM_ReadOneRecord; do
   goal $b "$(bench_median "$work/store.csv" $b)"
 done
 
-echo "Start-up to the first paint (offscreen platform):"
+# Start-up on Qt's offscreen platform and on an X display of its own (Xvfb).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb; rm -rf "$work"' EXIT
+until [ -s "$work/display" ]; do
+  kill -0 $xvfb 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+x_display=:$(cat "$work/display")
 mkdir "$work/starter"
 cp sample/*.txt "$work/starter"
-goal "program, folder" "median ms" "÷bare" target
-for folder in starter kana; do
-  (
-    cd "$work/$folder"
-    export QT_QPA_PLATFORM=offscreen
-    bare=$(median_ms -N "$OLDPWD/$build/bench/app/bare_window")
-    window=$(median_ms -N "$OLDPWD/$build/bench/app/window_first_paint")
-    goal "bare_window, $folder" "$bare"
-    goal "window_first_paint, $folder" "$window" "$(ratio "$window" "$bare")" "≤ 1.5"
-  )
+echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
+goal "program, folder, platform" "median ms" "÷bare" target
+for platform in offscreen xcb; do
+  for folder in starter kana; do
+    (
+      cd "$work/$folder"
+      export QT_QPA_PLATFORM=$platform DISPLAY=$x_display
+      bare=$(median_ms -N "$OLDPWD/$build/bench/app/bare_window")
+      window=$(median_ms -N "$OLDPWD/$build/bench/app/window_first_paint")
+      goal "bare_window, $folder, $platform" "$bare"
+      goal "window_first_paint, $folder, $platform" "$window" "$(ratio "$window" "$bare")" "≤ 1.5"
+    )
+  done
 done
 
 echo "Search, nine files:"

@@ -27,7 +27,7 @@ store_file=${files[0]}
 # through a pipe: grep writing to /dev/null stops at its first match.
 median_ms() {
   hyperfine --style none --warmup 2 --min-runs 10 --output pipe --export-csv "$work/timing.csv" "$@" \
-    >/dev/null 2> >(grep -v -e 'Statistical outliers' -e '^ *$' >&2)
+    >/dev/null 2> >(grep -v -e 'Warning:' -e '^ *$' >&2)
   awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/timing.csv"
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "record_field.h"
@@ -46,8 +47,13 @@ std::vector<std::u16string> matchingNames(std::span<const KanaFile> files, Field
     std::vector<FieldTest> tests(threadCount(files.size()));
     std::ranges::generate(tests, makeTest);
     std::vector<std::future<void>> helpers;
-    for (std::size_t t = 1; t < tests.size(); ++t)
-        helpers.push_back(std::async(std::launch::async, searchFiles, std::cref(tests[t])));
+    for (std::size_t t = 1; t < tests.size(); ++t) {
+        try {
+            helpers.push_back(std::async(std::launch::async, searchFiles, std::cref(tests[t])));
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the calling thread searches the files left
+        }
+    }
     searchFiles(tests[0]);
     for (auto& helper : helpers)
         helper.get();

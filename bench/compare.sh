@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Runs the store and search benchmarks, then times cat, cp, a raw-byte grep
-# and ripgrep (when installed) on the same kana files in the same run, and
-# prints the medians side by side with the ratios.
+# Runs the benchmarks, times the reference commands with hyperfine in the same
+# run, and prints each goal's ratio (benchmark median / reference median):
+#   a Register or Delete rewrite    at most 2 x  cp FILE copy && sync copy
+#   start-up to the first paint     at most 1.5 x  an empty Qt window, timed alike,
+#                                   offscreen and on Xvfb, with starter files and full files
+#   every search over the nine files at most 0.15 x  ripgrep
+# cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-runs=11
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_APP=OFF -DSUMETORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target store_bench search_bench make_kana_files >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target store_bench window_save_bench search_bench make_kana_files bare_window \
+  window_first_paint >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,19 +23,12 @@ files=()
 for name in あい うお かこ さそ たと なひ ふほ まも やわ; do files+=("$work/kana/$name.txt"); done
 store_file=${files[0]}
 
-# Median wall time in ms of "$@" over $runs runs after one warm-up, its
-# output sent to the file given first. grep must not write to /dev/null: it
-# stops at the first match there.
+# Median wall time in ms of one command, as hyperfine times it. Output goes
+# through a pipe: grep writing to /dev/null stops at its first match.
 median_ms() {
-  local out=$1 start times=()
-  shift
-  "$@" >"$out"
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    "$@" >"$out"
-    times+=($(($(date +%s%N) - start)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v middle=$((runs / 2 + 1)) 'NR == middle { printf "%.1f", $1 / 1e6 }'
+  hyperfine --style none --warmup 2 --min-runs 10 --output pipe --export-csv "$work/timing.csv" "$@" \
+    >/dev/null 2> >(grep -v -e 'Warning:' -e '^ *$' >&2)
+  awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/timing.csv"
 }
 
 # Median of one benchmark in ms.
@@ -43,37 +40,67 @@ bench_median() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
 
+goal() { printf '  %-40s %10s %10s %8s\n' "$@"; }
+
 "$build/bench/store_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/store.csv"
+"$build/bench/window_save_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null >>"$work/store.csv"
 "$build/bench/search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/search.csv"
 
 echo "Store, one file of $(($(stat -c %s "$store_file") / 522)) records ($(stat -c %s "$store_file") bytes):"
-cat_one=$(median_ms /dev/null cat "$store_file")
-cp_one=$(median_ms /dev/null cp "$store_file" "$work/copy")
-echo "  cat FILE > /dev/null    $cat_one ms"
-echo "  cp FILE copy            $cp_one ms"
-printf '  %-22s %10s %10s %10s\n' benchmark "median ms" "÷cat" "÷cp"
-for b in BM_Loadnames BM_ReadOneRecord BM_RewriteInsert BM_RewriteDrop; do
+cat_one=$(median_ms -N "cat $store_file")
+cp_sync=$(median_ms "cp $store_file $work/copy && sync $work/copy")
+echo "  cat FILE                        $cat_one ms"
+echo "  cp FILE copy && sync copy       $cp_sync ms"
+goal benchmark "median ms" "÷cp+sync" target
+# The window's rows are the click's whole event, List1 listing the file again included.
+for b in BM_RewriteInsert BM_RewriteDrop BM_WindowRegister BM_WindowDelete; do
   m=$(bench_median "$work/store.csv" $b)
-  printf '  %-22s %10s %10s %10s\n' $b "$m" "$(ratio "$m" "$cat_one")" "$(ratio "$m" "$cp_one")"
+  goal $b "$m" "$(ratio "$m" "$cp_sync")" "≤ 2"
+done
+for b in BM_Loadnames BM_ReadOneRecord; do
+  goal $b "$(bench_median "$work/store.csv" $b)"
+done
+
+# Start-up on Qt's offscreen platform and on an X display of its own (Xvfb).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb; rm -rf "$work"' EXIT
+until [ -s "$work/display" ]; do
+  kill -0 $xvfb 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+x_display=:$(cat "$work/display")
+mkdir "$work/starter"
+cp sample/*.txt "$work/starter"
+echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
+goal "program, folder, platform" "median ms" "÷bare" target
+for platform in offscreen xcb; do
+  for folder in starter kana; do
+    (
+      cd "$work/$folder"
+      export QT_QPA_PLATFORM=$platform DISPLAY=$x_display
+      bare=$(median_ms -N "$OLDPWD/$build/bench/app/bare_window")
+      window=$(median_ms -N "$OLDPWD/$build/bench/app/window_first_paint")
+      goal "bare_window, $folder, $platform" "$bare"
+      goal "window_first_paint, $folder, $platform" "$window" "$(ratio "$window" "$bare")" "≤ 1.5"
+    )
+  done
 done
 
 echo "Search, nine files:"
-cat_all=$(median_ms /dev/null cat "${files[@]}")
-echo "  cat FILES > /dev/null   $cat_all ms"
-printf '  %-22s %10s %10s %10s %10s %10s\n' benchmark "median ms" "rg ms" "grep ms" "÷rg" "÷grep"
+echo "  cat FILES                       $(median_ms -N "cat ${files[*]}") ms"
+printf '  %-24s %10s %10s %10s %8s %8s %8s\n' benchmark "median ms" "rg ms" "grep ms" "÷rg" target "÷grep"
 while read -r bench query; do
   m=$(bench_median "$work/search.csv" "$bench")
-  bytes=$(printf '%s' "$query" | iconv -t CP932)
-  grep_ms=$(LC_ALL=C median_ms "$work/out" grep -cF -- "$bytes" "${files[@]}")
-  rg_ms=n/a rg_ratio=n/a
-  if command -v rg >/dev/null; then
-    rg_ms=$(median_ms "$work/out" rg -E shift_jis -c -- "$query" "${files[@]}")
-    rg_ratio=$(ratio "$m" "$rg_ms")
-  fi
-  printf '  %-22s %10s %10s %10s %10s %10s   query %s\n' "$bench" "$m" "$rg_ms" "$grep_ms" "$rg_ratio" \
-    "$(ratio "$m" "$grep_ms")" "$query"
+  # hyperfine takes UTF-8 commands only, so grep reads its CP932 pattern from a file.
+  printf '%s\n' "$query" | iconv -t CP932 >"$work/pattern"
+  grep_ms=$(LC_ALL=C median_ms -N "grep -cF -f $work/pattern ${files[*]}")
+  rg_ms=$(median_ms -N "rg -E shift_jis -c -- $query ${files[*]}")
+  printf '  %-24s %10s %10s %10s %8s %8s %8s   query %s\n' "$bench" "$m" "$rg_ms" "$grep_ms" \
+    "$(ratio "$m" "$rg_ms")" "≤ 0.15" "$(ratio "$m" "$grep_ms")" "$query"
 done <<'QUERIES'
 BM_TextSearch/name 織田
 BM_TextSearch/phrase 検地
@@ -82,5 +109,5 @@ BM_TextSearch/works 政宗
 BM_Erasearch 安土桃山
 QUERIES
 for b in BM_TextSearch/reading BM_OpenResultLocate; do
-  printf '  %-22s %10s\n' $b "$(bench_median "$work/search.csv" $b)"
+  goal "$b" "$(bench_median "$work/search.csv" "$b")"
 done

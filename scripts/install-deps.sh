@@ -13,7 +13,8 @@ declare -A groups=(
   [run]="qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho"
   [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev"
   [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool xclip imagemagick python3 python3-pil"
+          xvfb xauth xdotool xclip imagemagick python3 python3-pil
+          hyperfine ripgrep"
   [package]="dpkg-dev file binutils gzip lintian appstream desktop-file-utils man-db"
 )
 

@@ -8,10 +8,11 @@ namespace sumetora {
 std::vector<std::u16string> erasearch(std::u16string_view era)
 {
     const std::u16string_view wanted = trim(era);
-    std::u16string kubun;
-    return matchingNames(kKanaFiles, FieldId::kubun, [&](std::string_view bytes) {
-        Cp932Codec::instance().decode(bytes, kubun);
-        return kubun == wanted;
+    return matchingNames(kKanaFiles, FieldId::kubun, [&] {
+        return [wanted, kubun = std::u16string()](std::string_view bytes) mutable {
+            Cp932Codec::instance().decode(bytes, kubun);
+            return kubun == wanted;
+        };
     });
 }
 

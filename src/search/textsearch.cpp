@@ -19,17 +19,19 @@ std::optional<std::vector<std::u16string>> prefixSearch(std::span<const KanaFile
     const auto pattern = Pattern::compile(std::u16string(query) + u'*');
     if (!pattern)
         return std::nullopt;
-    std::u16string text;
-    return matchingNames(files, field, [&](std::string_view bytes) {
-        Cp932Codec::instance().decode(bytes, text);
-        return pattern->matches(text);
+    return matchingNames(files, field, [&] {
+        return [&pattern, text = std::u16string()](std::string_view bytes) mutable {
+            Cp932Codec::instance().decode(bytes, text);
+            return pattern->matches(text);
+        };
     });
 }
 
 std::vector<std::u16string> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
 {
-    ContainsTest contains(query);
-    return matchingNames(files, field, [&](std::string_view bytes) { return contains.matches(bytes); });
+    return matchingNames(files, field, [&] {
+        return [contains = ContainsTest(query)](std::string_view bytes) mutable { return contains.matches(bytes); };
+    });
 }
 
 }  // namespace

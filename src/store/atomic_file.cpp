@@ -1,6 +1,5 @@
 #include "atomic_file.h"
 
-#include <cerrno>
 #include <string>
 
 #include <fcntl.h>
@@ -13,19 +12,6 @@ namespace sumetora {
 
 namespace {
 
-bool writeAll(int fd, std::string_view content)
-{
-    while (!content.empty()) {
-        const ssize_t count = ::write(fd, content.data(), content.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        content.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
 void syncFolder(const std::filesystem::path& folder)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -37,7 +23,7 @@ void syncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-bool replaceFileAtomically(const std::filesystem::path& path, std::string_view content)
+bool replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent)
 {
     const auto folder = path.parent_path();
     std::string temporary = temporaryPattern(path);
@@ -49,7 +35,7 @@ bool replaceFileAtomically(const std::filesystem::path& path, std::string_view c
     if (existed)  // where this process may not set them, the file becomes its own
         (void)!::fchown(fd, old.st_uid, old.st_gid);
     const mode_t mode = existed ? old.st_mode & 07777 : 0644;
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, mode) == 0 && writeContent(fd) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());

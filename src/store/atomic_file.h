@@ -1,14 +1,18 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
+#include <functional>
 
 namespace sumetora {
 
-// Writes content to a temporary file beside path, flushes it to disk and
+// Writes the new content into an open file descriptor; false when it fails.
+using ContentWriter = std::function<bool(int fd)>;
+
+// Has writeContent fill a temporary file beside path, flushes it to disk and
 // renames it over path, keeping path's permissions, and its owner and group
-// where the process may set them. The temporary file is named by
-// temporaryPattern. On failure it is removed and path keeps its old content.
-[[nodiscard]] bool replaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+// where the process may set them, then flushes the folder. The temporary file
+// is named by temporaryPattern. On failure it is removed and path keeps its
+// old content.
+[[nodiscard]] bool replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent);
 
 }  // namespace sumetora

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <iconv.h>
+
+#include "cp932_decode_table.h"
 
 namespace sumetora {
 
 // CP932 (Microsoft's Shift_JIS) through glibc's iconv table "CP932".
-// Decoding goes through a table that is filled once from iconv's own answers,
-// so it is cheap enough to run over every record of a search; encoding asks
-// iconv directly, in strict mode, so an unencodable character is reported.
+// Decoding goes through a table made from iconv's own answers when the
+// program is built, so it is cheap enough to run over every record of a
+// search and costs nothing at start; encoding asks iconv directly, in strict
+// mode, so an unencodable character is reported.
 class Cp932Codec {
 public:
     static constexpr char16_t kInvalid = u'\uFFFD';
@@ -34,7 +35,9 @@ public:
     std::size_t characterLength(std::string_view bytes) const
     {
         const auto head = static_cast<unsigned char>(bytes[0]);
-        return lead_[head] && bytes.size() > 1 && pair(head, static_cast<unsigned char>(bytes[1])) != kInvalid ? 2 : 1;
+        return isLeadByte(head) && bytes.size() > 1 && pair(head, static_cast<unsigned char>(bytes[1])) != kInvalid
+                   ? 2
+                   : 1;
     }
 
     // nullopt when some character has no CP932 code.
@@ -42,9 +45,9 @@ public:
     std::optional<std::size_t> byteLength(std::u16string_view text) const;
 
     // The decode table, for scanners that walk raw bytes themselves.
-    bool isLeadByte(unsigned char byte) const { return lead_[byte]; }
-    char16_t single(unsigned char byte) const { return single_[byte]; }
-    char16_t pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
+    bool isLeadByte(unsigned char byte) const { return cp932::kLead[byte]; }
+    char16_t single(unsigned char byte) const { return cp932::kSingle[byte]; }
+    char16_t pair(unsigned char lead, unsigned char trail) const { return cp932::kPairs[cp932::kPairRow[lead]][trail]; }
 
     Cp932Codec(const Cp932Codec&) = delete;
     Cp932Codec& operator=(const Cp932Codec&) = delete;
@@ -52,11 +55,7 @@ public:
 
 private:
     Cp932Codec();
-    void buildDecodeTable();
 
-    std::array<char16_t, 256> single_{};
-    std::array<bool, 256> lead_{};
-    std::vector<char16_t> pairs_;
     iconv_t toCp932_;
     mutable std::mutex encodeMutex_;
 };

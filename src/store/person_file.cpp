@@ -1,7 +1,7 @@
 #include "person_file.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,7 +83,9 @@ bool scanRecords(const std::filesystem::path& path, const RecordVisitor& visit)
     if (!file.isOpen())
         return false;
     constexpr std::size_t kBlockRecords = 2048;
-    std::vector<char> block(kBlockRecords * kRecordSize);
+    // Left unfilled: a small file then touches only the few pages it is read into.
+    const auto storage = std::make_unique_for_overwrite<char[]>(kBlockRecords * kRecordSize);
+    const std::span<char> block(storage.get(), kBlockRecords * kRecordSize);
     RecordNumber next = 1;
     std::uint64_t offset = 0;
     for (;;) {

@@ -1,12 +1,15 @@
 #include "rewritefile.h"
 
-#include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "atomic_file.h"
+#include "rewrite_plan.h"
 
 namespace sumetora {
 
@@ -14,59 +17,119 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path)
+// The old file open for reading; a missing file, or one that is not a
+// regular file, reads as empty.
+struct OldFile {
+    int fd = -1;
+    std::uint64_t size = 0;
+
+    OldFile() = default;
+    OldFile(const OldFile&) = delete;
+    OldFile& operator=(const OldFile&) = delete;
+    ~OldFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+std::unique_ptr<OldFile> openOldFile(const std::filesystem::path& path)
 {
+    auto old = std::make_unique<OldFile>();
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return error ? std::nullopt : std::optional<std::string>(std::string());
-    const auto size = std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+        return error ? nullptr : std::move(old);
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    if (error)
+        return nullptr;
+    old->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (old->fd < 0)
+        return nullptr;
+    if (regular) {
+        const auto size = std::filesystem::file_size(path, error);
+        if (error)
+            return nullptr;
+        old->size = size;
+    }
+    return old;
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes)
+std::optional<std::size_t> readAt(int fd, std::uint64_t offset, std::span<char> buffer)
 {
-    std::vector<std::string_view> lines;
+    for (;;) {
+        const ssize_t count = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
     while (!bytes.empty()) {
-        const auto end = bytes.find(kLineEnd);
-        lines.push_back(bytes.substr(0, end));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + kLineEnd.size());
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
     }
-    return lines;
+    return true;
 }
 
-void applyChange(std::vector<std::string_view>& lines, const LineChange& change)
+// Copies old bytes [from, to) through a buffer, where the kernel cannot copy them itself.
+bool copyThroughBuffer(int in, int out, std::uint64_t from, std::uint64_t to)
 {
-    const auto count = static_cast<std::int64_t>(lines.size());
-    if (const auto* insert = std::get_if<InsertAfter>(&change)) {
-        const auto at = std::clamp<std::int64_t>(insert->line, 0, count);
-        lines.insert(lines.begin() + at, insert->text);
-    } else if (const auto line = std::get<DropLine>(change).line; line >= 1 && line <= count) {
-        lines.erase(lines.begin() + (line - 1));
+    constexpr std::size_t kBlockSize = 128 * 1024;
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    while (from < to) {
+        const auto got = readAt(in, from, std::span(block.get(), std::min<std::uint64_t>(kBlockSize, to - from)));
+        if (!got || *got == 0 || !writeAll(out, std::string_view(block.get(), *got)))
+            return false;
+        from += *got;
     }
+    return true;
+}
+
+// Copies old bytes [from, to) to the end of out, inside the kernel where it can.
+bool copyRange(int in, int out, std::uint64_t from, std::uint64_t to)
+{
+    while (from < to) {
+        auto offset = static_cast<off_t>(from);
+        const ssize_t copied = ::copy_file_range(in, &offset, out, nullptr, to - from, 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            return copyThroughBuffer(in, out, from, to);
+        if (copied <= 0)
+            return false;
+        from += static_cast<std::uint64_t>(copied);
+    }
+    return true;
+}
+
+bool writeNewFile(int out, const OldFile& old, const RewritePlan& plan, const LineChange& change)
+{
+    const auto* insert = std::get_if<InsertAfter>(&change);
+    return copyRange(old.fd, out, 0, plan.headEnd) && (!plan.lineEndAfterHead || writeAll(out, kLineEnd)) &&
+           (!insert || (writeAll(out, insert->text) && writeAll(out, kLineEnd))) &&
+           copyRange(old.fd, out, plan.tailStart, old.size) && (!plan.lineEndAfterTail || writeAll(out, kLineEnd));
 }
 
 }  // namespace
 
 bool rewritefile(const std::filesystem::path& path, const LineChange& change)
 {
-    const auto old = readWholeFile(path);
+    const auto old = openOldFile(path);
     if (!old)
         return false;
-    auto lines = splitLines(*old);
-    applyChange(lines, change);
-    std::string content;
-    content.reserve(old->size() + 2 * kLineEnd.size() + 600);
-    for (const auto line : lines) {
-        content += line;
-        content += kLineEnd;
-    }
-    return replaceFileAtomically(path, content);
+    const auto plan = planRewrite(old->size, [&](std::uint64_t offset, std::span<char> buffer) {
+        return readAt(old->fd, offset, buffer);
+    }, change);
+    if (!plan)
+        return false;
+    return replaceFileAtomically(path, [&](int out) { return writeNewFile(out, *old, *plan, change); });
 }
 
 }  // namespace sumetora

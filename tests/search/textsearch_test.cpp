@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,23 @@ TEST_F(TextSearch, UnreadableFileAddsNothing)
     const TextSearchResult reading = textsearch(SearchMode::reading, u"おだ");
     EXPECT_EQ(reading.status, Status::notFound);
     EXPECT_EQ(reading.fname, u"うお.txt");
+}
+
+// The files are searched side by side: a long first file finishes last, yet
+// its names still come first.
+TEST(TextSearchOrder, NamesFollowTheCatalogueWhicheverFileFinishesFirst)
+{
+    fixture::TempFolder folder;
+    std::vector<FieldTexts> crowd(4000, fixture::person(u"江戸", u"大田南畝", u"おおたなんぽ", u"", u"", u""));
+    crowd.push_back(fixture::person(u"戦国", u"織田あい", u"おだ", u"", u"", u""));
+    fixture::writePersons("あい.txt", crowd);
+    Names expected{u"織田あい"};
+    for (const KanaFile& file : std::span(kKanaFiles).subspan(1)) {
+        const std::u16string name = u"織田" + std::u16string(file.fileName.substr(0, 2));
+        fixture::writePersons(kanaPath(file.fileName), {fixture::person(u"戦国", name, u"おだ", u"", u"", u"")});
+        expected.push_back(name);
+    }
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").names), shown(expected));
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// Register and Delete as the window runs them on a kana file of 32,767
+// records: the click's whole event, from the rewrite of the file to List1
+// listing it again. compare.sh sets them beside cp and sync of that file.
+#include <benchmark/benchmark.h>
+
+#include "bench_files.h"
+#include "ui/form1.h"
+
+namespace sumetora {
+namespace {
+
+constexpr int kRecords = static_cast<int>(bench::kRecordsPerFile);
+constexpr int kMiddle = kRecords / 2;
+
+// Answers Yes to Delete's question, the only box these clicks show.
+class AnsweringYes : public ui::WindowServices {
+public:
+    ui::MessageAnswer message(std::u16string_view, std::u16string_view, ui::MessageButtons) override
+    {
+        return ui::MessageAnswer::yes;
+    }
+    void beep() override {}
+    void repaint() override {}
+    void quit() override {}
+};
+
+class Window {
+public:
+    Window()
+    {
+        bench::useKanaFolder();
+        form_.load();
+    }
+
+    // New, the boxes typed, then Register: the person goes after entry `index`.
+    void registerAfter(int index)
+    {
+        controls().List1.userSelect(index);
+        controls().Command11.click();
+        for (const FieldSpec& fieldSpec : kFields)
+            controls().fieldBox(fieldSpec.id).setText(person_[static_cast<std::size_t>(fieldSpec.id)]);
+        controls().Command13.click();
+    }
+
+    void deleteEntry(int index)
+    {
+        controls().List1.userSelect(index);
+        controls().Command14.click();
+    }
+
+    bool holds(int count) { return controls().List1.count() == count; }
+
+private:
+    ui::WindowControls& controls() { return form_.controls(); }
+
+    AnsweringYes services_;
+    ui::Form1 form_{services_};
+    FieldTexts person_ = fixture::generatePersons(kKanaFiles[0], 1, 99).front();
+};
+
+// Each timed click is undone untimed, so every iteration meets the same file.
+// List1's count after each click shows that the click did its work.
+void BM_WindowRegister(benchmark::State& state)
+{
+    Window window;
+    bool listed = true;
+    for (auto _ : state) {
+        window.registerAfter(kMiddle);
+        state.PauseTiming();
+        listed = listed && window.holds(kRecords + 1);
+        window.deleteEntry(kMiddle + 1);
+        listed = listed && window.holds(kRecords);
+        state.ResumeTiming();
+    }
+    if (!listed)
+        state.SkipWithError("Register or its undoing did not change the list");
+}
+BENCHMARK(BM_WindowRegister)->Unit(benchmark::kMillisecond);
+
+void BM_WindowDelete(benchmark::State& state)
+{
+    Window window;
+    bool listed = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.registerAfter(kMiddle);
+        listed = listed && window.holds(kRecords + 1);
+        state.ResumeTiming();
+        window.deleteEntry(kMiddle + 1);
+        state.PauseTiming();
+        listed = listed && window.holds(kRecords);
+        state.ResumeTiming();
+    }
+    if (!listed)
+        state.SkipWithError("Delete or the Register before it did not change the list");
+}
+BENCHMARK(BM_WindowDelete)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sumetora

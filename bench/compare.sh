@@ -81,6 +81,6 @@ BM_TextSearch/alias 丸
 BM_TextSearch/works 政宗
 BM_Erasearch 安土桃山
 QUERIES
-for b in BM_TextSearch/reading BM_OpenResultLocate; do
+for b in BM_TextSearch/reading BM_TextSearch/name_pasted_list BM_OpenResultLocate; do
   printf '  %-22s %10s\n' $b "$(bench_median "$work/search.csv" $b)"
 done

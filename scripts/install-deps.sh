@@ -11,6 +11,8 @@ packages=(
   python3 python3-pil
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

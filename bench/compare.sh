@@ -111,3 +111,6 @@ QUERIES
 for b in BM_TextSearch/reading BM_OpenResultLocate; do
   goal "$b" "$(bench_median "$work/search.csv" "$b")"
 done
+name_ms=$(bench_median "$work/search.csv" BM_TextSearch/name)
+pasted_ms=$(bench_median "$work/search.csv" BM_TextSearch/name_pasted_list)
+goal "BM_TextSearch/name_pasted_list" "$pasted_ms" "$(ratio "$pasted_ms" "$name_ms") ÷name" "≤ 2"

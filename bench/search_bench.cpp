@@ -23,6 +23,11 @@ BENCHMARK_CAPTURE(BM_TextSearch, alias, SearchMode::alias, u"丸")->Unit(benchma
 BENCHMARK_CAPTURE(BM_TextSearch, works, SearchMode::works, u"政宗")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextSearch, reading, SearchMode::reading, u"おか")->Unit(benchmark::kMillisecond);
 
+// A pasted list of 30,000 characters that CP932 has no code for: meant to
+// cost about what the plain name search above costs.
+BENCHMARK_CAPTURE(BM_TextSearch, name_pasted_list, SearchMode::name, u"*[" + std::u16string(30000, u'가') + u"]")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_Erasearch(benchmark::State& state)
 {
     bench::useKanaFolder();

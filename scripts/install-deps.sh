@@ -17,6 +17,8 @@ declare -A groups=(
           hyperfine ripgrep"
   [package]="dpkg-dev file binutils gzip lintian appstream desktop-file-utils man-db"
 )
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+packages+=(clang libclang-rt-14-dev)
 
 all_groups="run build test package"
 # shellcheck disable=SC2086 # the group names are words

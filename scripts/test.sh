@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (the window tests start their own Xvfb).
+# Builds everything and runs every test (the window tests start their own Xvfb),
+# then the whole suite again under the sanitizers, then each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+scripts/test-sanitize.sh
+scripts/fuzz.sh

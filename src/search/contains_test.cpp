@@ -7,12 +7,19 @@
 
 namespace sumetora {
 
-ContainsTest::ContainsTest(std::u16string_view query) : query_(query), queryBytes_(uniqueCp932Bytes(query)) {}
+ContainsTest::ContainsTest(std::u16string_view query)
+    : query_(query),
+      encodable_(Cp932Codec::instance().encode(query).has_value()),
+      queryBytes_(uniqueCp932Bytes(query))
+{
+}
 
 bool ContainsTest::matches(std::string_view field)
 {
     if (query_.empty())
         return !field.empty();
+    if (!encodable_)
+        return false;
     if (queryBytes_)
         return bytesOccur(field);
     Cp932Codec::instance().decode(field, decoded_);
@@ -29,6 +36,8 @@ bool ContainsTest::bytesOccur(std::string_view field) const
     const char* from = start;
     for (;;) {
         const std::size_t left = field.size() - static_cast<std::size_t>(from - start);
+        if (left < needle.size())
+            return false;  // also keeps an empty field's null data away from memmem
         const void* hit = ::memmem(from, left, needle.data(), needle.size());
         if (!hit)
             return false;

@@ -8,7 +8,9 @@ namespace sumetora {
 
 // The rule of the phrase, alias and works modes: the query occurs in the
 // trimmed field as a run of characters, no character of it special; an empty
-// query matches every field that is not empty after trimming.
+// query matches every field that is not empty after trimming, and a query
+// holding a character that CP932 cannot encode matches no field, since no
+// such character was ever stored.
 class ContainsTest {
 public:
     explicit ContainsTest(std::u16string_view query);
@@ -20,6 +22,7 @@ private:
     bool bytesOccur(std::string_view field) const;
 
     std::u16string query_;
+    bool encodable_;
     std::optional<std::string> queryBytes_;  // when matching bytes is matching characters
     std::u16string decoded_;                 // the field's text, only when it is not
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "query_folding.h"
 #include "record_field.h"
 #include "store/cp932_codec.h"
 #include "text_search.h"
@@ -71,7 +72,8 @@ OpenedResult locateAndOpen(std::u16string_view entry, std::u16string_view fname)
 
 OpenedResult openresult(std::u16string_view entry, SearchMode kop, std::u16string_view fname)
 {
-    return kop == SearchMode::reading ? openInFname(entry, fname) : locateAndOpen(entry, fname);
+    const std::u16string name = foldQuery(entry);
+    return kop == SearchMode::reading ? openInFname(name, fname) : locateAndOpen(name, fname);
 }
 
 }  // namespace sumetora

@@ -16,7 +16,8 @@ struct OpenedResult {
     std::string record;                  // the person's record as stored; empty when none was found
 };
 
-// Finds a result-list entry again by its name. The reading mode looks in
+// Finds a result-list entry again by its name, folded as a query is (an
+// entry read from a file is already). The reading mode looks in
 // fname alone and takes the last record of that name; the other modes locate
 // the last of the nine files that holds it and take its first such record.
 OpenedResult openresult(std::u16string_view entry, SearchMode kop, std::u16string_view fname);

@@ -1,6 +1,7 @@
 #include "pattern.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sumetora {
 
@@ -34,14 +35,18 @@ std::u32string codePoints(std::u16string_view text)
 
 // Every element but "*" tests one character against a list of ranges:
 // a literal is the range c-c, "#" is 0-9 and "?" is the empty list negated.
+// The ranges are sorted and merged when compiled, so the test is a binary
+// search however long the list was written (a pasted list of thousands of
+// characters costs a field no more than "[a-z]").
 struct Pattern::Element {
     bool star = false;
     bool negated = false;
-    std::vector<Range> ranges;
+    std::vector<Range> ranges;  // sorted, disjoint and not adjacent
 
     bool accepts(char32_t c) const
     {
-        const bool listed = std::ranges::any_of(ranges, [c](const Range& r) { return r.first <= c && c <= r.last; });
+        const auto after = std::ranges::upper_bound(ranges, c, {}, &Range::first);
+        const bool listed = after != ranges.begin() && c <= std::prev(after)->last;
         return listed != negated;
     }
 };
@@ -68,6 +73,19 @@ std::optional<std::size_t> parseList(std::u32string_view points, std::size_t at,
     if (at == points.size())
         return std::nullopt;
     return at + 1;
+}
+
+void sortAndMerge(std::vector<Range>& ranges)
+{
+    std::ranges::sort(ranges, {}, &Range::first);
+    std::vector<Range> merged;
+    for (const Range& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, range.last);
+        else
+            merged.push_back(range);
+    }
+    ranges = std::move(merged);
 }
 
 }  // namespace
@@ -97,9 +115,12 @@ std::optional<Pattern> Pattern::compile(std::u16string_view pattern)
             if (!next)
                 return std::nullopt;
             at = *next;
+            sortAndMerge(element.ranges);
         } else {
             element.ranges.push_back({c, c});
         }
+        if (!element.star)
+            ++compiled.characters_;
         compiled.elements_.push_back(std::move(element));
     }
     return compiled;
@@ -107,10 +128,14 @@ std::optional<Pattern> Pattern::compile(std::u16string_view pattern)
 
 // Every element but "*" takes exactly one character, so on a mismatch it is
 // enough to let the latest "*" take one character more: what earlier stars
-// took can never matter. No backtracking beyond that, hence at most
-// text length times pattern length steps.
+// took can never matter. No backtracking beyond that, hence at most text
+// length times pattern length steps; and since a text shorter than the
+// pattern's characters is refused first, and runs of stars are one, the
+// pattern that gets that far has at most about twice the text's length.
 bool Pattern::matches(std::u16string_view text) const
 {
+    if (text.size() < characters_)
+        return false;
     const std::size_t none = elements_.size();
     std::size_t p = 0;
     std::size_t t = 0;

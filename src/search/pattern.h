@@ -10,7 +10,8 @@ namespace sumetora {
 // The query language of the prefix searches: "?" any one character, "*" any
 // run, "#" one digit 0-9, "[...]" one character of a list with ranges ("a-z",
 // code point order) or, after "!", one not in it; everything else literal.
-// Compiled once, then matched against many fields in linear-ish time.
+// Compiled once, then matched against many fields; the cost for a text is
+// bounded by the text's length, whatever the length of the pattern.
 class Pattern {
 public:
     // nullopt for a "[" without "]" or a range whose first character comes after its last.
@@ -29,6 +30,7 @@ public:
 private:
     Pattern();
     std::vector<Element> elements_;
+    std::size_t characters_ = 0;  // the fewest characters a matching text has
 };
 
 }  // namespace sumetora

@@ -29,11 +29,13 @@ struct TextSearchResult {
     std::optional<std::u16string> fname; // the reading mode's routed file, even when nothing is found
 };
 
-// The search of the search button in the given mode. The era mode has no
-// text search: it throws std::invalid_argument.
+// The search of the search button in the given mode, for the query folded
+// as foldQuery does. The era mode has no text search: it throws
+// std::invalid_argument.
 TextSearchResult textsearch(SearchMode mode, std::u16string_view query);
 
-// The era search: names of every record whose trimmed kubun equals the trimmed era.
+// The era search: names of every record whose trimmed kubun equals the
+// trimmed era, folded as a query is.
 std::vector<std::u16string> erasearch(std::u16string_view era);
 
 }  // namespace sumetora

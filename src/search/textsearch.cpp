@@ -3,6 +3,7 @@
 #include "contains_test.h"
 #include "matching_names.h"
 #include "pattern.h"
+#include "query_folding.h"
 #include "store/cp932_codec.h"
 #include "text_search.h"
 
@@ -36,11 +37,12 @@ std::vector<std::u16string> containsSearch(std::span<const KanaFile> files, Fiel
 
 }  // namespace
 
-TextSearchResult textsearch(SearchMode mode, std::u16string_view query)
+TextSearchResult textsearch(SearchMode mode, std::u16string_view typed)
 {
     const SearchModeSpec& modeSpec = searchMode(mode);
     if (modeSpec.rule == MatchRule::era)
         throw std::invalid_argument("the era mode searches through the era list, not the query");
+    const std::u16string query = foldQuery(typed);
     TextSearchResult result{Status::notFound, {}, std::nullopt};
     std::span<const KanaFile> files = kKanaFiles;
     if (!modeSpec.allFiles) {

@@ -63,7 +63,8 @@ TEST(ContainsTest, AgreesWithFindingTheQueryInTheDecodedText)
         const std::u16string sourceText = codec.decode(source);
         const std::size_t from = random() % sourceText.size();
         const std::u16string query = sourceText.substr(from, 1 + random() % 3);
-        EXPECT_EQ(ContainsTest(query).matches(field), text.find(query) != std::u16string::npos)
+        const bool stored = codec.encode(query).has_value();  // what bad bytes decode to never is
+        EXPECT_EQ(ContainsTest(query).matches(field), stored && text.find(query) != std::u16string::npos)
             << toUtf8(text) << " / " << toUtf8(query);
     }
 }
@@ -73,6 +74,17 @@ TEST(ContainsTest, EmptyQueryMatchesEveryFieldThatIsNotEmpty)
     ContainsTest empty(u"");
     EXPECT_TRUE(empty.matches("x"));
     EXPECT_FALSE(empty.matches(""));
+    EXPECT_FALSE(empty.matches(std::string_view()));  // what trimming an all-space field gives
+    EXPECT_FALSE(ContainsTest(u"x").matches(std::string_view()));
+    EXPECT_FALSE(ContainsTest(u"髙").matches(std::string_view()));
+}
+
+TEST(ContainsTest, QueryWithoutCp932CodeMatchesNothing)
+{
+    // "\x85\x40" is no character: it reads as U+FFFD and "@".
+    for (const std::u16string query : {u"\uFFFD", u"\uFFFD@", u"가", u"A가"})
+        EXPECT_FALSE(ContainsTest(query).matches("A\x85\x40")) << toUtf8(query);
+    EXPECT_TRUE(ContainsTest(u"@").matches("A\x85\x40"));
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(OpenResult, ReadingModeOpensTheLastRecordOfTheNameInFnameAlone)
     EXPECT_FALSE(elsewhere.person);
 }
 
+TEST_F(OpenResult, NameIsFoldedAsAQueryIs)
+{
+    fixture::writePersons("かこ.txt", {person(u"", u"〜¥−", u"", u"折り返し。", u"", u"")});
+    for (const SearchMode kop : {SearchMode::reading, SearchMode::name}) {
+        const OpenedResult opened = openresult(u"〜¥−", kop, u"かこ.txt");
+        EXPECT_EQ(opened.fname, u"かこ.txt");
+        EXPECT_EQ(notesOf(opened), "折り返し。");
+    }
+}
+
 TEST_F(OpenResult, NameFoundNowhereLeavesFnameAndOpensNobody)
 {
     for (const SearchMode kop : {SearchMode::reading, SearchMode::name}) {

@@ -62,6 +62,16 @@ TEST(Pattern, EachConstruct)
         {u"ｵﾀﾞ", u"オダ", false},
         {u"織田*信", u"織田信長", false},
         {u"織田*信*", u"織田信長", true},
+        // Lists whose ranges overlap, touch or repeat are merged into one.
+        {u"[d-fa-ec]", u"f", true},
+        {u"[d-fa-ec]", u"g", false},
+        {u"[a-cd-f]", u"d", true},
+        {u"[a-cx-zd-f]", u"w", false},
+        {u"[a-cx-zd-f]", u"y", true},
+        {u"[!a-cb-d]", u"d", false},
+        {u"[!a-cb-d]", u"e", true},
+        {u"[aaaa]", u"a", true},
+        {u"[aaaa]", u"b", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matches(c.pattern, c.text), c.match) << toUtf8(c.pattern) << " on " << toUtf8(c.text);
@@ -73,6 +83,28 @@ TEST(Pattern, MalformedPatternsAreRefused)
         EXPECT_FALSE(Pattern::compile(pattern).has_value()) << toUtf8(pattern);
     // Compared as UTF-16 units this range would run backwards.
     EXPECT_TRUE(Pattern::compile(u"[😀-😂]").has_value());
+}
+
+// Pasted text must not freeze a search: a long list compiles to a few
+// ranges, and a pattern that needs more characters than the text has is
+// refused before any matching.
+TEST(Pattern, LongPatternsAnswer)
+{
+    const std::u16string pasted = u"*[" + std::u16string(30000, u'가') + u"]*";
+    EXPECT_TRUE(matches(pasted, u"織田가"));
+    EXPECT_FALSE(matches(pasted, u"織田信長"));
+    std::u16string alphabet = u"[";
+    for (char16_t c = u'ぁ'; c <= u'ん'; c += 2)
+        alphabet += c;
+    alphabet += u"]*";
+    EXPECT_TRUE(matches(alphabet, u"ぁ"));
+    EXPECT_FALSE(matches(alphabet, u"あ"));
+    EXPECT_FALSE(matches(std::u16string(30000, u'あ'), std::u16string(40, u'あ')));
+    std::u16string stars;
+    for (int i = 0; i < 40; ++i)
+        stars += u"*あ";
+    EXPECT_TRUE(matches(stars + u"*", std::u16string(40, u'あ')));
+    EXPECT_FALSE(matches(stars + u"あ", std::u16string(40, u'あ')));
 }
 
 TEST(Pattern, ManyStarsAnswerAtOnce)

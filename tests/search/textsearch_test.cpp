@@ -105,6 +105,38 @@ TEST_F(TextSearch, EveryNameThenOneEmptyEntryPerFileForAnyName)
         EXPECT_TRUE(std::filesystem::is_regular_file(kanaPath(file.fileName))) << "missing files are created";
 }
 
+// Typed text that CP932 stores as another character finds what it was
+// stored as, in every mode; a character without a code finds nothing.
+TEST_F(TextSearch, QueriesFindTheTextTheySaveAs)
+{
+    using fixture::person;
+    fixture::writePersons("あい.txt", {person(u"〜", u"〜¥−", u"あ〜", u"¥100の‖—−", u"『—』", u"〜丸")});
+    const struct {
+        SearchMode mode;
+        std::u16string query;
+        Names names;
+    } cases[] = {
+        {SearchMode::name, u"〜¥", {u"～\\－"}},
+        {SearchMode::name, u"～\\", {u"～\\－"}},
+        {SearchMode::name, u"[¥〜]", {u"～\\－"}},
+        {SearchMode::name, u"[가〜]", {u"～\\－"}},
+        {SearchMode::name, u"가", {}},
+        {SearchMode::reading, u"あ〜", {u"～\\－"}},
+        {SearchMode::phrase, u"¥100の‖—", {u"～\\－"}},
+        {SearchMode::phrase, u"\\100の∥", {u"～\\－"}},
+        {SearchMode::phrase, u"の‖―", {u"～\\－"}},  // folded and unfolded mixed
+        {SearchMode::phrase, u"−", {u"～\\－"}},
+        {SearchMode::phrase, u"¥가", {}},
+        {SearchMode::phrase, u"\uFFFD", {}},
+        {SearchMode::alias, u"〜丸", {u"～\\－"}},
+        {SearchMode::works, u"『—』", {u"～\\－"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(textsearch(c.mode, c.query).names), shown(c.names))
+            << static_cast<int>(c.mode) << " " << toUtf8(c.query);
+    EXPECT_EQ(shown(erasearch(u"〜")), shown({u"～\\－"}));
+}
+
 TEST_F(TextSearch, MalformedNamePatternIsReported)
 {
     for (const std::u16string query : {u"織田[", u"[織-信]"}) {

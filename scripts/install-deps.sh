@@ -3,7 +3,7 @@
 # script installs only what it needs:
 #   run      what the window needs at run time beyond the Qt libraries
 #   build    compiler, CMake and the Qt development files (brings the Qt libraries)
-#   test     the unit and window tests and the benchmarks
+#   test     the unit and window tests, the fuzzers (clang) and the benchmarks
 #   package  making and checking the Debian package
 # Usage: scripts/install-deps.sh [GROUP...]   (no group: all of them)
 # Quick when everything is already there: apt runs only for missing packages.
@@ -14,11 +14,10 @@ declare -A groups=(
   [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev"
   [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool xclip imagemagick python3 python3-pil
-          hyperfine ripgrep"
+          hyperfine ripgrep
+          clang libclang-rt-14-dev"
   [package]="dpkg-dev file binutils gzip lintian appstream desktop-file-utils man-db"
 )
-# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
-packages+=(clang libclang-rt-14-dev)
 
 all_groups="run build test package"
 # shellcheck disable=SC2086 # the group names are words

@@ -12,6 +12,8 @@
 
 namespace sumetora::ui {
 
+struct SearchModeWords;
+
 // The window's logic: its three variables and the handler of every event.
 // Constructing it binds the handlers to the controls' clicks.
 class Form1 {
@@ -30,8 +32,6 @@ public:
     SearchMode kop() const { return kop_; }
 
 private:
-    Clickable& clickable(std::string_view name);
-
     // Browsing (browsing.cpp)
     void onKanaButton(const KanaFile& file);
     void onList1Click();
@@ -49,7 +49,7 @@ private:
 
     // Searching (search_handlers.cpp)
     void onSearch();
-    void onModeItem(const SearchModeSpec& mode);
+    void onModeItem(const SearchModeWords& words);
     void onList3Click();
     void onList2Click();
     void tellSearch(std::u16string_view message);

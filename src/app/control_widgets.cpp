@@ -53,7 +53,7 @@ QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
     case WidgetKind::pictureButton:
         return new PictureButton(SharpPicture(qtString(layout.content)), face, parent);
     case WidgetKind::captionButton:
-        return new QPushButton(qtString(layout.content), parent);
+        return new QPushButton(parent);  // its caption comes from its control
     case WidgetKind::shape:
         return new RoundedRectangle(face, parent);
     }

@@ -69,10 +69,12 @@ void WidgetBinding::bind(ui::Control& control, QWidget* widget)
         bindList(static_cast<ui::ListBox&>(control), widget);
         showList(static_cast<ui::ListBox&>(control), widget);
         break;
-    case ui::ControlKind::button:
-        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
-                [&button = static_cast<ui::Button&>(control)] { button.click(); });
+    case ui::ControlKind::button: {
+        auto& button = static_cast<ui::Button&>(control);
+        static_cast<QAbstractButton*>(widget)->setText(QString::fromStdU16String(button.caption()));
+        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, [&button] { button.click(); });
         break;
+    }
     case ui::ControlKind::label:
         // A label keeps its designed colour until the logic sets one.
         showCaption(static_cast<ui::Label&>(control), widget);

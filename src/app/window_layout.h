@@ -34,7 +34,7 @@ struct ControlLayout {
     // What a screen reader calls the control. Empty for labels and caption
     // buttons, which are called by the caption they show.
     std::string_view accessibleName;
-    std::string_view content = {};  // a picture button's picture (a resource), a caption button's caption
+    std::string_view content = {};  // a picture button's picture (a resource)
     unsigned options = 0;
     std::string_view captionOf = {};  // a label: the box it captions (its buddy)
 };
@@ -96,10 +96,10 @@ inline constexpr auto kLayout = std::to_array<ControlLayout>({
     {"Command9", WidgetKind::pictureButton, 696, 168, 41, 41, Face::gothic, 9, kKanaFace, "まも", ":/kana8.png"},
     {"Command10", WidgetKind::pictureButton, 656, 208, 41, 41, Face::gothic, 9, kKanaFace, "やわ", ":/kana9.png"},
 
-    {"Command11", WidgetKind::captionButton, 656, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "新規"},
-    {"Command13", WidgetKind::captionButton, 712, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "登録"},
-    {"Command1", WidgetKind::captionButton, 656, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "上書"},
-    {"Command14", WidgetKind::captionButton, 712, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, {}, "削除"},
+    {"Command11", WidgetKind::captionButton, 656, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, {}},
+    {"Command13", WidgetKind::captionButton, 712, 264, 49, 33, Face::gothic, 9, kEditingButtonFace, {}},
+    {"Command1", WidgetKind::captionButton, 656, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, {}},
+    {"Command14", WidgetKind::captionButton, 712, 304, 49, 33, Face::gothic, 9, kEditingButtonFace, {}},
 
     {"Command12", WidgetKind::pictureButton, 672, 368, 49, 33, Face::gothic, 9, 0xC0FFC0, "検索", ":/search.png"},
     {"kensaku", WidgetKind::lineEdit, 648, 408, 97, 25, Face::gothic, 9.75, std::nullopt, "検索語"},

@@ -12,25 +12,21 @@ struct KanaFile {
     std::u16string_view fileName; // no folder: found in the working directory
     char16_t firstKana;
     char16_t lastKana;
-    std::string_view button;      // the kana button that lists it
 };
 
 inline constexpr std::array<KanaFile, 9> kKanaFiles{{
-    {1, u"あい.txt", u'あ', u'い', "Command2"},
-    {2, u"うお.txt", u'う', u'お', "Command3"},
-    {3, u"かこ.txt", u'か', u'こ', "Command4"},
-    {4, u"さそ.txt", u'さ', u'そ', "Command5"},
-    {5, u"たと.txt", u'た', u'と', "Command6"},
-    {6, u"なひ.txt", u'な', u'ひ', "Command7"},
-    {7, u"ふほ.txt", u'ふ', u'ほ', "Command8"},
-    {8, u"まも.txt", u'ま', u'も', "Command9"},
-    {9, u"やわ.txt", u'や', u'わ', "Command10"},
+    {1, u"あい.txt", u'あ', u'い'},
+    {2, u"うお.txt", u'う', u'お'},
+    {3, u"かこ.txt", u'か', u'こ'},
+    {4, u"さそ.txt", u'さ', u'そ'},
+    {5, u"たと.txt", u'た', u'と'},
+    {6, u"なひ.txt", u'な', u'ひ'},
+    {7, u"ふほ.txt", u'ふ', u'ほ'},
+    {8, u"まも.txt", u'ま', u'も'},
+    {9, u"やわ.txt", u'や', u'わ'},
 }};
 
 inline constexpr std::u16string_view kStartFile = kKanaFiles[0].fileName;
-
-const KanaFile* kanaFileByName(std::u16string_view fileName);
-const KanaFile* kanaFileByButton(std::string_view button);
 
 // The file name as the file system stores it (UTF-8), relative to the
 // working directory.

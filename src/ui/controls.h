@@ -92,7 +92,13 @@ private:
 
 class Button : public Clickable {
 public:
-    explicit Button(std::string name, bool enabled = true) : Clickable(std::move(name), ControlKind::button, true, enabled) {}
+    // A picture button has no caption.
+    explicit Button(std::string name, bool enabled = true, std::u16string caption = {})
+        : Clickable(std::move(name), ControlKind::button, true, enabled), caption_(std::move(caption)) {}
+    const std::u16string& caption() const { return caption_; }
+
+private:
+    std::u16string caption_;
 };
 
 class MenuItem : public Clickable {

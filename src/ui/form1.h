@@ -15,6 +15,8 @@
 
 namespace sumetora::ui {
 
+struct SearchModeWords;
+
 // The window's logic: its three variables, the records it read for the person
 // shown and the entry picked (the edits check the file against them), the
 // saves of this run for undo, and the handler of every event. Constructing
@@ -35,8 +37,6 @@ public:
     SearchMode kop() const { return kop_; }
 
 private:
-    Clickable& clickable(std::string_view name);
-
     // Browsing (browsing.cpp)
     void onKanaButton(const KanaFile& file);
     void onList1Click();
@@ -61,7 +61,7 @@ private:
 
     // Searching (search_handlers.cpp)
     void onSearch();
-    void onModeItem(const SearchModeSpec& mode);
+    void onModeItem(const SearchModeWords& words);
     void onList3Click();
     void onList2Click();
     void tellSearch(std::u16string_view message);

@@ -9,7 +9,7 @@
 namespace sumetora::ui {
 
 // The window's own messages and box titles; the search messages live with
-// the search modes.
+// the search modes' words (search_mode_words.h).
 inline constexpr std::u16string_view kProgramTitle = u"Sumetora";  // for a box without a title of its own
 inline constexpr std::u16string_view kErrorTitle = u"エラー";
 inline constexpr std::u16string_view kOverwriteTitle = u"上書";

@@ -3,6 +3,7 @@
 #include "person_display.h"
 #include "search/open_result.h"
 #include "search/text_search.h"
+#include "search_mode_words.h"
 #include "store/era_names.h"
 
 namespace sumetora::ui {
@@ -15,7 +16,7 @@ std::optional<std::u16string_view> searchMessage(TextSearchResult::Status status
     case TextSearchResult::Status::found:
         return std::nullopt;
     case TextSearchResult::Status::notFound:
-        return searchMode(kop).notFound;
+        return searchModeWords(kop).notFound;
     case TextSearchResult::Status::invalidReading:
         return kInvalidReading;
     case TextSearchResult::Status::invalidPattern:
@@ -42,16 +43,16 @@ void Form1::onSearch()
         tellSearch(*message);
 }
 
-void Form1::onModeItem(const SearchModeSpec& mode)
+void Form1::onModeItem(const SearchModeWords& words)
 {
-    if (mode.mode == SearchMode::era) {
+    if (words.mode == SearchMode::era) {
         applyControlStates(controls_, ControlEvent::eraMenu);
         // Appended without emptying: each choice adds the ten eras again.
         controls_.List3.addItems(std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()));
     }
-    if (mode.prompt)
-        controls_.lblken.setCaption(std::u16string(*mode.prompt));
-    kop_ = mode.mode;
+    if (words.prompt)
+        controls_.lblken.setCaption(std::u16string(*words.prompt));
+    kop_ = words.mode;
 }
 
 void Form1::onList3Click()
@@ -61,7 +62,7 @@ void Form1::onList3Click()
     controls_.List2.clear();
     controls_.List2.addItems(erasearch(era));
     if (controls_.List2.count() == 0)
-        tellSearch(searchMode(SearchMode::era).notFound);
+        tellSearch(searchModeWords(SearchMode::era).notFound);
 }
 
 void Form1::onList2Click()

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "search_mode_words.h"
+
 namespace sumetora::ui {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr std::array<CaptionLabel, 12> kCaptionLabels{{
 
 }  // namespace
 
-WindowControls::WindowControls()
+WindowControls::WindowControls() : lblken("lblken", std::u16string(*searchModeWords(SearchMode::reading).prompt))
 {
     for (const auto& labelSpec : kCaptionLabels)
         label1.push_back(std::make_unique<Label>("label1(" + std::to_string(labelSpec.index) + ")",

@@ -31,20 +31,21 @@ struct WindowControls {
     // The caption labels of the field boxes: label1(0) ... label1(14),
     // of which 3, 5 and 12 do not exist.
     std::vector<std::unique_ptr<Label>> label1;
-    Label lblken{"lblken", u"読みを入力"};
+    Label lblken;  // the prompt of the reading mode, the mode at start
     Label kname{"kname", u"", false};
     Label num{"num", u"", false};
     Label kfile{"kfile", u"", false};
 
-    Button Command1{"Command1", false};   // 上書 Overwrite
+    Button Command1{"Command1", false, u"上書"};  // Overwrite
     Button Command2{"Command2"}, Command3{"Command3"}, Command4{"Command4"}, Command5{"Command5"},
         Command6{"Command6"}, Command7{"Command7"}, Command8{"Command8"}, Command9{"Command9"},
-        Command10{"Command10"};          // the kana buttons
-    Button Command11{"Command11", false};  // 新規 New
-    Button Command12{"Command12"};         // search
-    Button Command13{"Command13", false};  // 登録 Register
-    Button Command14{"Command14", false};  // 削除 Delete
+        Command10{"Command10"};                  // the kana buttons (kana_buttons.h)
+    Button Command11{"Command11", false, u"新規"};  // New
+    Button Command12{"Command12"};                 // search
+    Button Command13{"Command13", false, u"登録"};  // Register
+    Button Command14{"Command14", false, u"削除"};  // Delete
 
+    // The search modes' items (search_mode_words.h).
     MenuItem mnuyomi{"mnuyomi", u"読み検索"}, mnunamae{"mnunamae", u"名前検索"}, mnujidai{"mnujidai", u"時代検索"},
         mnugoku{"mnugoku", u"語句検索"}, mnubetu{"mnubetu", u"別名検索"}, mnucho{"mnucho", u"著作検索"};
     MenuItem mnuend{"mnuend", u"終了"};

@@ -10,7 +10,7 @@
 
 #include "app/application_setup.h"
 #include "app/control_widgets.h"
-#include "store/kana_catalogue.h"
+#include "ui/kana_buttons.h"
 #include "window_fixture.h"
 
 using namespace sumetora;
@@ -86,8 +86,8 @@ private slots:
         }
         QCOMPARE(captioned, 12);  // the eleven captions and the search prompt
 
-        for (const KanaFile& file : kKanaFiles)
-            QCOMPARE(accessibleName(fixture_->widget(file.button)),
+        for (const auto& [button, file] : ui::kKanaButtons)
+            QCOMPARE(accessibleName(fixture_->widget((fixture_->controls().*button).name())),
                      QString(QChar(file.firstKana)) + QChar(file.lastKana));
         QCOMPARE(accessibleName(fixture_->widget("Command12")), u"検索"_s);
     }

@@ -48,7 +48,91 @@ bool isOfKind(QWidget* widget, WidgetKind kind)
 }
 
 // The faces installed on every machine that builds the program.
-const std::set<QString> kProportionalFaces[] = {{u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s}, {u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s}};
+const std::set<QString> kGothic{u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s};
+const std::set<QString> kMincho{u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s};
+
+// The window as designed, written out here rather than read from the layout
+// table, so that a wrong value in that table fails.
+struct ExpectedControl {
+    const char* name;
+    WidgetKind kind;
+    QRect place;
+    const std::set<QString>* faces;
+    double points;
+    std::optional<QRgb> background;  // none: the system's colours, not checked
+    const char16_t* text = u"";      // a label's or a button's text at start
+    bool centred = false;
+};
+
+using enum WidgetKind;
+constexpr std::optional<QRgb> kSystem;
+
+const ExpectedControl kExpected[] = {
+    {"Shape1", shape, {640, 360, 113, 105}, &kGothic, 9, 0x008080},
+
+    {"label1(4)", label, {32, 136, 97, 25}, &kMincho, 11.25, kSystem, u"生　年", true},
+    {"label1(7)", label, {120, 136, 97, 25}, &kMincho, 11.25, kSystem, u"没　年", true},
+    {"label1(1)", label, {200, 136, 97, 25}, &kMincho, 11.25, kSystem, u"享　年", true},
+    {"label1(6)", label, {64, 184, 105, 25}, &kMincho, 11.25, kSystem, u"出身地", true},
+    {"label1(13)", label, {264, 184, 97, 25}, &kMincho, 11.25, kSystem, u"官位・役職", true},
+    {"label1(9)", label, {112, 240, 185, 25}, &kMincho, 11.25, kSystem, u"別名・通称", true},
+    {"label1(0)", label, {240, 288, 97, 25}, &kMincho, 11.25, kSystem, u"事　項", true},
+    {"label1(14)", label, {224, 296, 97, 25}, &kMincho, 11.25, kSystem, u"", true},
+    {"label1(2)", label, {160, 368, 185, 25}, &kMincho, 11.25, kSystem, u"著作・編纂・作品", true},
+    {"label1(8)", label, {152, 416, 185, 25}, &kMincho, 11.25, kSystem, u"名言・故事成語", true},
+    {"label1(10)", label, {544, 472, 97, 25}, &kMincho, 11.25, kSystem, u"血　縁", true},
+    {"label1(11)", label, {640, 472, 97, 25}, &kMincho, 11.25, kSystem, u"関　係", true},
+    {"lblken", label, {648, 440, 97, 25}, &kGothic, 9, kSystem, u"読みを入力", true},
+    {"kname", label, {304, 232, 201, 33}, &kGothic, 9, kSystem},
+    {"num", label, {8, 8, 33, 25}, &kGothic, 12, kSystem},
+    {"kfile", label, {304, 272, 201, 33}, &kGothic, 9, kSystem},
+
+    {"kubun", lineEdit, {48, 16, 89, 23}, &kGothic, 12, 0xE0E0E0, u"", true},
+    {"yomi", lineEdit, {48, 64, 225, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {"namae", lineEdit, {48, 96, 193, 28}, &kMincho, 14.25, 0xE0E0E0},
+    {"seinen", lineEdit, {48, 152, 65, 20}, &kGothic, 9.75, 0xE0E0E0},
+    {"botunen", lineEdit, {136, 152, 65, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {"kyounen", lineEdit, {224, 152, 49, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {"gun", lineEdit, {48, 200, 153, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {"kani", lineEdit, {224, 200, 169, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {"betu", lineEdit, {48, 256, 321, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {"bikou", notesBox, {48, 304, 473, 45}, &kMincho, 9.75, 0xE0E0E0},
+    {"cho", lineEdit, {48, 384, 409, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {"mei", lineEdit, {48, 432, 409, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {"ketuen", lineEdit, {536, 488, 113, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {"kankei", lineEdit, {664, 488, 65, 20}, &kMincho, 9.75, 0xE0E0E0},
+
+    {"List1", list, {528, 24, 105, 434}, &kGothic, 9, 0xDDDDAA},
+    {"List2", list, {528, 24, 105, 290}, &kGothic, 9, 0xFFE0C0},
+
+    {"Command2", pictureButton, {656, 48, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command3", pictureButton, {696, 48, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command4", pictureButton, {656, 88, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command5", pictureButton, {696, 88, 41, 41}, &kGothic, 9, 0xC0C0C0},
+    {"Command6", pictureButton, {656, 128, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command7", pictureButton, {696, 128, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command8", pictureButton, {656, 168, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command9", pictureButton, {696, 168, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {"Command10", pictureButton, {656, 208, 41, 41}, &kGothic, 9, 0xFFFFC0},
+
+    {"Command11", captionButton, {656, 264, 49, 33}, &kGothic, 9, 0xE0E0E0, u"新規"},
+    {"Command13", captionButton, {712, 264, 49, 33}, &kGothic, 9, 0xE0E0E0, u"登録"},
+    {"Command1", captionButton, {656, 304, 49, 33}, &kGothic, 9, 0xE0E0E0, u"上書"},
+    {"Command14", captionButton, {712, 304, 49, 33}, &kGothic, 9, 0xE0E0E0, u"削除"},
+
+    {"Command12", pictureButton, {672, 368, 49, 33}, &kGothic, 9, 0xC0FFC0},
+    {"kensaku", lineEdit, {648, 408, 97, 25}, &kGothic, 9.75, kSystem},
+    {"List3", list, {648, 368, 97, 88}, &kGothic, 9, 0xDDEEEE},
+};
+
+Qt::Alignment horizontalAlignment(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->alignment() & Qt::AlignHorizontal_Mask;
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        return box->alignment() & Qt::AlignHorizontal_Mask;
+    return Qt::AlignLeft;
+}
 
 std::vector<QString> tabWalk(QWidget* start, std::size_t steps)
 {
@@ -73,34 +157,47 @@ private slots:
     void everyControlHasItsPlaceKindFontAndColours_data()
     {
         QTest::addColumn<int>("row");
-        for (std::size_t row = 0; row < kLayout.size(); ++row)
-            QTest::addRow("%s", kLayout[row].name.data()) << static_cast<int>(row);
+        for (std::size_t row = 0; row < std::size(kExpected); ++row)
+            QTest::addRow("%s", kExpected[row].name) << static_cast<int>(row);
     }
 
     void everyControlHasItsPlaceKindFontAndColours()
     {
         QFETCH(int, row);
-        const ControlLayout& layout = kLayout[static_cast<std::size_t>(row)];
-        QWidget* widget = fixture_->widget(layout.name);
+        const ExpectedControl& expected = kExpected[row];
+        QWidget* widget = fixture_->widget(expected.name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), QRect(layout.x, layout.y, layout.width, layout.height));
-        QVERIFY(isOfKind(widget, layout.kind));
+        QCOMPARE(widget->geometry(), expected.place);
+        QVERIFY(isOfKind(widget, expected.kind));
 
         const QFontInfo font(widget->font());
-        QVERIFY2(kProportionalFaces[static_cast<int>(layout.face)].contains(font.family()), qPrintable(font.family()));
+        QVERIFY2(expected.faces->contains(font.family()), qPrintable(font.family()));
         QVERIFY(font.bold());
-        QCOMPARE(font.pointSizeF(), layout.points);
+        QCOMPARE(font.pointSizeF(), expected.points);
 
-        if (layout.background) {
-            const QPalette::ColorRole role = layout.kind == WidgetKind::captionButton ? QPalette::Button : QPalette::Base;
-            QCOMPARE(widget->palette().color(role), QColor::fromRgb(*layout.background));
+        if (expected.background) {
+            const QPalette::ColorRole role = expected.kind == captionButton ? QPalette::Button : QPalette::Base;
+            QCOMPARE(widget->palette().color(role), QColor::fromRgb(*expected.background));
         }
+        QCOMPARE(horizontalAlignment(widget), expected.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::white));
             QVERIFY(!label->autoFillBackground());
+            QCOMPARE(label->text(), QString::fromUtf16(expected.text));
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            QCOMPARE(button->text(), layout.kind == WidgetKind::captionButton ? qtString(layout.content) : QString());
+            QCOMPARE(button->text(), QString::fromUtf16(expected.text));
+    }
+
+    void theWindowHoldsNoControlBeyondTheExpectedOnes()
+    {
+        std::set<QString> shown;
+        for (QWidget* child : fixture_->window().centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            shown.insert(child->objectName());
+        std::set<QString> expected;
+        for (const ExpectedControl& control : kExpected)
+            expected.insert(QString::fromLatin1(control.name));
+        QCOMPARE(shown, expected);
     }
 
     void everyNamedControlIsShownByOneWidgetInItsStateAtStart()
@@ -149,11 +246,10 @@ private slots:
 
     void pictureButtonsShowTheMiddleOfTheirPictureAndNoText()
     {
-        for (const char* name : {"Command2", "Command12"}) {
+        for (const auto& [name, resource] : {std::pair{"Command2", ":/kana1.png"}, std::pair{"Command12", ":/search.png"}}) {
             auto* button = qobject_cast<QAbstractButton*>(fixture_->widget(name));
             QVERIFY(button->text().isEmpty());
-            const ControlLayout& layout = *std::ranges::find(kLayout, std::string_view(name), &ControlLayout::name);
-            const QImage picture(qtString(layout.content));
+            const QImage picture(QString::fromLatin1(resource));
             const QImage shown = button->grab().toImage();
             const QPoint middle(button->width() / 2, button->height() / 2);
             const QPoint offset((picture.width() - button->width()) / 2, (picture.height() - button->height()) / 2);
@@ -192,28 +288,37 @@ private slots:
 
     void tabFollowsTheFocusOrderPassingOverHiddenAndDisabledControls()
     {
-        std::vector<QString> expected;
-        for (std::string_view name : kFocusOrder) {
-            QWidget* widget = fixture_->widget(name);
-            if (widget->isVisible() && widget->isEnabled())
-                expected.push_back(qtString(name));
-        }
-        expected.push_back(expected.front());  // round to namae again
-        QCOMPARE(expected[1], u"yomi"_s);      // Overwrite is disabled at start
-        QCOMPARE(tabWalk(fixture_->widget("namae"), expected.size() - 1), expected);
+        // At start the editing buttons are disabled and List2, List3, ketuen
+        // and kankei hidden.
+        const std::vector<QString> atStart{
+            u"namae"_s, u"yomi"_s, u"kubun"_s, u"seinen"_s, u"botunen"_s, u"gun"_s, u"kani"_s, u"betu"_s,
+            u"bikou"_s, u"cho"_s, u"mei"_s, u"List1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
+            u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command9"_s, u"Command10"_s, u"Command12"_s,
+            u"kensaku"_s, u"kyounen"_s, u"namae"_s};
+        QCOMPARE(tabWalk(fixture_->widget("namae"), atStart.size() - 1), atStart);
+
+        for (const char* editing : {"Command11", "Command13", "Command1", "Command14"})
+            fixture_->widget(editing)->setEnabled(true);
+        const std::vector<QString> withEditing{
+            u"namae"_s, u"Command1"_s, u"yomi"_s, u"kubun"_s, u"seinen"_s, u"botunen"_s, u"gun"_s, u"kani"_s,
+            u"betu"_s, u"bikou"_s, u"cho"_s, u"mei"_s, u"List1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s,
+            u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command9"_s, u"Command10"_s,
+            u"Command12"_s, u"Command13"_s, u"kensaku"_s, u"kyounen"_s, u"Command11"_s, u"Command14"_s, u"namae"_s};
+        fixture_->widget("namae")->setFocus();
+        QCOMPARE(tabWalk(fixture_->widget("namae"), withEditing.size() - 1), withEditing);
     }
 
     void theInputMethodIsOffOnlyInTheYearAndAgeBoxes()
     {
         const std::set<std::string_view> latin{"seinen", "botunen", "kyounen"};
-        for (const ControlLayout& layout : kLayout) {
-            if (layout.kind != WidgetKind::lineEdit && layout.kind != WidgetKind::notesBox)
+        for (const ExpectedControl& control : kExpected) {
+            if (control.kind != lineEdit && control.kind != notesBox)
                 continue;
-            QWidget* box = fixture_->widget(layout.name);
+            QWidget* box = fixture_->widget(control.name);
             QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
             QCoreApplication::sendEvent(box, &query);
-            const bool off = latin.contains(layout.name);
-            QVERIFY2(query.value(Qt::ImEnabled).toBool() != off, layout.name.data());
+            const bool off = latin.contains(control.name);
+            QVERIFY2(query.value(Qt::ImEnabled).toBool() != off, control.name);
             const auto hints = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
             QCOMPARE(hints.testFlag(Qt::ImhLatinOnly), off);
         }

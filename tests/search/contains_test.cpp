@@ -69,6 +69,27 @@ TEST(ContainsTest, AgreesWithFindingTheQueryInTheDecodedText)
     }
 }
 
+// A false hit that starts on the trail of a double-byte character may overlap
+// the real occurrence one byte later, so the scan must go on from the byte
+// after the false hit, not from its end.
+TEST(ContainsTest, QueryFirstFoundInsideACharacterIsFoundWhereItReallyStarts)
+{
+    ASSERT_EQ(Cp932Codec::instance().encode(u"表院"), "\x95\x5c\x89\x40");  // trails look like \ and @
+    const struct {
+        std::string field;
+        std::u16string query;
+        bool matches;
+    } cases[] = {
+        {"\x95\x5c\\\\", u"\\\\", true},        // 表\\: \\ first seen at the trail of 表
+        {"\x95\x5c\\", u"\\\\", false},         // 表\: only the false hit
+        {"\x95\x5c\\\\\\", u"\\\\\\", true},  // 表 and three \ in a row
+        {"\x89\x40@@", u"@@", true},            // 院@@
+        {"\x89\x40@", u"@@", false},            // 院@
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContainsTest(c.query).matches(c.field), c.matches) << toUtf8(c.query) << " in " << c.field;
+}
+
 TEST(ContainsTest, EmptyQueryMatchesEveryFieldThatIsNotEmpty)
 {
     ContainsTest empty(u"");

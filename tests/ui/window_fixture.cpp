@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
-#include "store/kana_catalogue.h"
+#include <algorithm>
+
+#include "ui/kana_buttons.h"
 
 namespace sumetora::ui::testing {
 
@@ -67,19 +69,17 @@ std::vector<std::u16string> WindowTest::trimmedItems(const ListBox& list)
 
 std::u16string WindowTest::liveEditingButtons()
 {
-    const std::pair<const Button*, std::u16string_view> buttons[] = {
-        {&window().Command11, u"新規"}, {&window().Command13, u"登録"},
-        {&window().Command1, u"上書"}, {&window().Command14, u"削除"}};
     std::u16string live;
-    for (const auto& [button, caption] : buttons)
+    for (const Button* button : {&window().Command11, &window().Command13, &window().Command1, &window().Command14})
         if (button->enabled())
-            live += (live.empty() ? u"" : u" ") + std::u16string(caption);
+            live += (live.empty() ? u"" : u" ") + button->caption();
     return live;
 }
 
 void WindowTest::clickKana(std::u16string_view fileName)
 {
-    static_cast<Button*>(window().find(kanaFileByName(fileName)->button))->click();
+    const auto kana = std::ranges::find(kKanaButtons, fileName, [](const KanaButton& row) { return row.file.fileName; });
+    (window().*kana->button).click();
 }
 
 void WindowTest::clickMenu(std::string_view menuItem)

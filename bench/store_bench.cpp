@@ -65,7 +65,7 @@ BENCHMARK(BM_RewriteDrop)->Unit(benchmark::kMillisecond);
 std::string middleRecord()
 {
     PersonFile file(kFile);
-    return file.readBytes(kMiddle);
+    return file.readBytes(kMiddle).bytes;
 }
 
 // What Register does to the file: the lock, the checks of the whole file and

@@ -17,7 +17,7 @@ struct NamedRecord {
 };
 
 // The records of a file whose trimmed namae equals the entry, in record order.
-// The last record scanfile hands over is the read that set the end flag: it
+// The last record scanfile hands over is the short read that ended the loop: it
 // stands for no record of the file and is never compared.
 std::vector<NamedRecord> recordsNamed(std::u16string_view fileName, std::u16string_view entry)
 {

@@ -1,6 +1,6 @@
 #include "fd_io.h"
 
-#include <cerrno>
+#include "retry_on_interrupt.h"
 
 #include <unistd.h>
 
@@ -10,9 +10,8 @@ std::optional<std::size_t> readFully(int fd, std::uint64_t offset, std::span<cha
 {
     std::size_t got = 0;
     while (got < buffer.size()) {
-        const ssize_t count = ::pread(fd, buffer.data() + got, buffer.size() - got, static_cast<off_t>(offset + got));
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = retryOnInterrupt(
+            [&] { return ::pread(fd, buffer.data() + got, buffer.size() - got, static_cast<off_t>(offset + got)); });
         if (count < 0)
             return std::nullopt;
         if (count == 0)
@@ -26,9 +25,8 @@ bool writeFully(int fd, std::uint64_t offset, std::string_view bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = retryOnInterrupt(
+            [&] { return ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done)); });
         if (count <= 0)
             return false;
         done += static_cast<std::size_t>(count);

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include "retry_on_interrupt.h"
+
 namespace sumetora {
 
 namespace {
@@ -30,11 +32,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::millise
     constexpr std::chrono::milliseconds kPoll{10};
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) {
+        if (retryOnInterrupt([&] { return ::flock(fd_.get(), LOCK_EX | LOCK_NB); }) == 0) {
             status_ = Status::held;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno != EWOULDBLOCK)
             return;
         if (std::chrono::steady_clock::now() >= deadline) {
             status_ = Status::busy;

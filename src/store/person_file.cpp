@@ -35,7 +35,7 @@ std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n
 
 }  // namespace
 
-PersonFile::PersonFile(const std::filesystem::path& path) : fd_(openRegularFile(path)), endOfFile_(fd_ < 0) {}
+PersonFile::PersonFile(const std::filesystem::path& path) : fd_(openRegularFile(path)) {}
 
 PersonFile::~PersonFile() { close(); }
 
@@ -46,20 +46,20 @@ void PersonFile::close()
     fd_ = -1;
 }
 
-std::optional<std::size_t> PersonFile::readAt(std::uint64_t offset, std::span<char> buffer)
+std::optional<std::size_t> PersonFile::readAt(std::uint64_t offset, std::span<char> buffer) const
 {
     if (fd_ < 0)
         return std::nullopt;
     return readFully(fd_, offset, buffer);
 }
 
-std::string PersonFile::readBytes(RecordNumber n)
+RecordBytes PersonFile::readBytes(RecordNumber n) const
 {
-    std::string record(kRecordSize, '\0');
-    const auto got = n >= 1 ? readAt(recordOffset(n), record) : std::nullopt;
+    RecordBytes record{std::string(kRecordSize, '\0'), true};
+    const auto got = n >= 1 ? readAt(recordOffset(n), record.bytes) : std::nullopt;
     if (!got || *got < kRecordSize) {
-        endOfFile_ = true;
-        std::fill(record.begin() + static_cast<std::ptrdiff_t>(got.value_or(0)), record.end(), '\0');
+        record.whole = false;
+        std::fill(record.bytes.begin() + static_cast<std::ptrdiff_t>(got.value_or(0)), record.bytes.end(), '\0');
     }
     return record;
 }
@@ -96,7 +96,7 @@ bool scanRecords(const std::filesystem::path& path, const RecordVisitor& visit)
         for (std::size_t i = 0; i < whole; ++i)
             visit(next++, std::string_view(block.data() + i * kRecordSize, kRecordSize));
         if (*got < block.size()) {
-            // The short read that sets the end flag: what is left, zero-filled.
+            // The short read that ends the loop: what is left, zero-filled.
             const std::size_t rest = *got - whole * kRecordSize;
             std::string last(block.data() + whole * kRecordSize, rest);
             last.resize(kRecordSize, '\0');

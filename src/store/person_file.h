@@ -16,13 +16,21 @@ namespace sumetora {
 // window so that a file of more than 32,767 records is still read whole.
 using RecordNumber = std::int64_t;
 
+// The 522 bytes of one record; the bytes missing after the file's end are
+// zero. whole is false after a short read (or a failed one), which is where a
+// read loop over the file ends.
+struct RecordBytes {
+    std::string bytes;
+    bool whole = false;
+};
+
 // One kana file opened for record access, for the length of one event.
 class PersonFile {
 public:
     // Opens for reading and writing, creating a missing file with length 0.
     // A file that can only be read is opened read-only; one that cannot be
     // opened at all (a folder of that name, no permission) is not open, and
-    // its end flag is already set so that every read loop ends at once.
+    // every read of it is short, so that every read loop ends at once.
     explicit PersonFile(const std::filesystem::path& path);
     ~PersonFile();
     PersonFile(const PersonFile&) = delete;
@@ -30,13 +38,8 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
 
-    // True once a read has not got a whole record (or has failed).
-    bool endOfFile() const { return endOfFile_; }
-
-    // The 522 bytes of record n; the bytes missing after the file's end are
-    // zero, and a short read sets the end flag.
-    std::string readBytes(RecordNumber n);
-    PersonRecord read(RecordNumber n) { return decodeRecord(readBytes(n)); }
+    RecordBytes readBytes(RecordNumber n) const;
+    PersonRecord read(RecordNumber n) const { return decodeRecord(readBytes(n).bytes); }
 
     // Replaces record n in place. False when nothing or not all was written.
     [[nodiscard]] bool writeBytes(RecordNumber n, std::string_view record);
@@ -44,18 +47,17 @@ public:
 
     // Raw bytes from a byte offset: the count read (short at the file's end),
     // or nullopt when reading failed.
-    std::optional<std::size_t> readAt(std::uint64_t offset, std::span<char> buffer);
+    std::optional<std::size_t> readAt(std::uint64_t offset, std::span<char> buffer) const;
 
     void close();
 
 private:
     int fd_ = -1;
-    bool endOfFile_ = false;
 };
 
-// Hands every record of the file to visit, in order, as a read loop on the
-// end flag would meet them: the records the file holds, then the short one
-// that sets the flag (zero-filled; all zero when the file ends on a whole
+// Hands every record of the file to visit, in order, as a read loop ending on
+// the first short read would meet them: the records the file holds, then the short one
+// that ends the loop (zero-filled; all zero when the file ends on a whole
 // record). Reads in large blocks. Returns false when the file could not be
 // opened or read; the records met before that have been visited.
 using RecordVisitor = std::function<void(RecordNumber n, std::string_view record)>;

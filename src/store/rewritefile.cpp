@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "retry_on_interrupt.h"
 #include "rewrite_plan.h"
 
 namespace sumetora {
@@ -56,21 +57,17 @@ std::unique_ptr<OldFile> openOldFile(const std::filesystem::path& path)
 
 std::optional<std::size_t> readAt(int fd, std::uint64_t offset, std::span<char> buffer)
 {
-    for (;;) {
-        const ssize_t count = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset));
-        if (count >= 0)
-            return static_cast<std::size_t>(count);
-        if (errno != EINTR)
-            return std::nullopt;
-    }
+    const ssize_t count =
+        retryOnInterrupt([&] { return ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset)); });
+    if (count < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(count);
 }
 
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = retryOnInterrupt([&] { return ::write(fd, bytes.data(), bytes.size()); });
         if (count <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(count));
@@ -97,9 +94,8 @@ bool copyRange(int in, int out, std::uint64_t from, std::uint64_t to)
 {
     while (from < to) {
         auto offset = static_cast<off_t>(from);
-        const ssize_t copied = ::copy_file_range(in, &offset, out, nullptr, to - from, 0);
-        if (copied < 0 && errno == EINTR)
-            continue;
+        const ssize_t copied =
+            retryOnInterrupt([&] { return ::copy_file_range(in, &offset, out, nullptr, to - from, 0); });
         if (copied < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
             return copyThroughBuffer(in, out, from, to);
         if (copied <= 0)

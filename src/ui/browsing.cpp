@@ -14,7 +14,7 @@ namespace {
 std::optional<std::string> listedRecord(std::u16string_view fname, RecordNumber record, std::u16string_view entry)
 {
     PersonFile file(kanaPath(fname));
-    std::string bytes = file.readBytes(record);
+    std::string bytes = file.readBytes(record).bytes;
     if (bytes.find_first_not_of('\0') == std::string::npos)
         return std::nullopt;
     if (trim(decodeRecord(bytes)[FieldId::namae]) != trim(entry))

@@ -21,37 +21,36 @@ TEST(PersonFile, OpeningCreatesAMissingFileEmpty)
     fixture::TempFolder folder;
     PersonFile file("まも.txt");
     EXPECT_TRUE(file.isOpen());
-    EXPECT_FALSE(file.endOfFile());
     file.close();
     EXPECT_TRUE(std::filesystem::exists("まも.txt"));
     EXPECT_EQ(std::filesystem::file_size("まも.txt"), 0u);
 }
 
-TEST(PersonFile, EndFlagTurnsOnlyAfterAShortRead)
+TEST(PersonFile, OnlyAReadPastTheLastRecordIsShort)
 {
     fixture::TempFolder folder;
     fixture::writePersons("f.txt", {kNobunaga, kIeyasu});
-    PersonFile file("f.txt");
+    const PersonFile file("f.txt");
     const PersonRecord first = file.read(1);
     EXPECT_EQ(first[FieldId::namae], u"織田信長" + std::u16string(12, u' '));
     EXPECT_EQ(first[FieldId::betu], u"三郎" + std::u16string(36, u' ') + u"\r\n");
     EXPECT_EQ(first[FieldId::seinen], u"1534  ");
-    EXPECT_FALSE(file.endOfFile());
+    EXPECT_TRUE(file.readBytes(1).whole);
     EXPECT_EQ(trim(file.read(2)[FieldId::namae]), u"徳川家康");
-    EXPECT_FALSE(file.endOfFile());
-    const PersonRecord past = file.read(3);
-    EXPECT_TRUE(file.endOfFile());
-    for (const auto& text : past.fields)
+    EXPECT_TRUE(file.readBytes(2).whole);
+    const RecordBytes past = file.readBytes(3);
+    EXPECT_FALSE(past.whole);
+    EXPECT_EQ(past.bytes, std::string(kRecordSize, '\0'));
+    for (const auto& text : file.read(3).fields)
         EXPECT_TRUE(text.empty());
 }
 
 TEST(PersonFile, EmptyFileReadsOneEmptyRecord)
 {
     fixture::TempFolder folder;
-    PersonFile file("empty.txt");
-    EXPECT_FALSE(file.endOfFile());
+    const PersonFile file("empty.txt");
     EXPECT_TRUE(file.read(1)[FieldId::namae].empty());
-    EXPECT_TRUE(file.endOfFile());
+    EXPECT_FALSE(file.readBytes(1).whole);
 }
 
 TEST(PersonFile, PartialRecordReadsWhatIsThere)
@@ -59,11 +58,10 @@ TEST(PersonFile, PartialRecordReadsWhatIsThere)
     fixture::TempFolder folder;
     // A whole record, then 30 bytes of the next: its kubun and part of namae.
     fixture::writeBytes("f.txt", recordBytes(kNobunaga) + recordBytes(kIeyasu).substr(0, 30));
-    PersonFile file("f.txt");
-    file.read(1);
-    EXPECT_FALSE(file.endOfFile());
+    const PersonFile file("f.txt");
+    EXPECT_TRUE(file.readBytes(1).whole);
+    EXPECT_FALSE(file.readBytes(2).whole);
     const PersonRecord partial = file.read(2);
-    EXPECT_TRUE(file.endOfFile());
     EXPECT_EQ(partial[FieldId::kubun], u"江戸    ");
     EXPECT_EQ(partial[FieldId::namae], u"徳川家康" + std::u16string(12, u' '));
     EXPECT_EQ(partial[FieldId::yomi], u"と");  // two of its bytes made it
@@ -119,7 +117,7 @@ TEST(PersonFile, AFolderOfTheFilesNameIsNotOpenAndEndsLoopsAtOnce)
     std::filesystem::create_directory("あい.txt");
     PersonFile file("あい.txt");
     EXPECT_FALSE(file.isOpen());
-    EXPECT_TRUE(file.endOfFile());
+    EXPECT_FALSE(file.readBytes(1).whole);
     EXPECT_FALSE(file.writeBytes(1, recordBytes(kIeyasu)));
     int visited = 0;
     EXPECT_FALSE(scanRecords("あい.txt", [&](RecordNumber, std::string_view) { ++visited; }));

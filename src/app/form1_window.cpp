@@ -46,6 +46,16 @@ Form1Window::Form1Window()
     form_.load();
 }
 
+Form1Window::~Form1Window()
+{
+    // Qt deletes a window's children only after its members, so the binding
+    // and the lists' models, which hold references to form_'s controls, would
+    // outlive them. The binding goes first, so that nothing a dying widget
+    // signals reaches a control; the menus' actions hold no reference.
+    delete binding_;
+    delete takeCentralWidget();
+}
+
 void Form1Window::buildClientArea()
 {
     auto* clientArea = new ClientArea(this);

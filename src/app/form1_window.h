@@ -14,6 +14,9 @@ class WidgetBinding;
 class Form1Window : public QMainWindow {
 public:
     Form1Window();
+    ~Form1Window() override;
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
 
     ui::WindowControls& controls() { return form_.controls(); }
 
@@ -26,6 +29,8 @@ private:
 
     QtWindowServices services_;
     ui::Form1 form_;
+    // A child of the window, like the widgets it ties to form_'s controls;
+    // the destructor removes it and the client area before form_ goes.
     WidgetBinding* binding_;
 };
 

@@ -57,6 +57,12 @@ void showColour(const ui::Label& label, QWidget* widget)
 
 }  // namespace
 
+WidgetBinding::~WidgetBinding()
+{
+    for (ui::Control* control : observed_)
+        control->setObserver(nullptr);
+}
+
 void WidgetBinding::bind(ui::Control& control, QWidget* widget)
 {
     widgets_[&control] = widget;
@@ -84,6 +90,7 @@ void WidgetBinding::bind(ui::Control& control, QWidget* widget)
     }
     showState(control, widget);
     control.setObserver(this);
+    observed_.push_back(&control);
 }
 
 void WidgetBinding::bind(ui::MenuItem& item, QAction* action)
@@ -92,6 +99,7 @@ void WidgetBinding::bind(ui::MenuItem& item, QAction* action)
     connect(action, &QAction::triggered, this, [&item] { item.click(); });
     changed(item);
     item.setObserver(this);
+    observed_.push_back(&item);
 }
 
 void WidgetBinding::bindTextBox(ui::TextBox& box, QWidget* widget)

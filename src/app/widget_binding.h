@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include <QAction>
 #include <QObject>
@@ -17,6 +18,10 @@ namespace sumetora::app {
 class WidgetBinding : public QObject, public ui::ControlObserver {
 public:
     explicit WidgetBinding(QObject* parent) : QObject(parent) {}
+    // Detaches from every bound control, so none reports to a binding gone.
+    ~WidgetBinding() override;
+    WidgetBinding(const WidgetBinding&) = delete;
+    WidgetBinding& operator=(const WidgetBinding&) = delete;
 
     void bind(ui::Control& control, QWidget* widget);
     void bind(ui::MenuItem& item, QAction* action);
@@ -28,6 +33,7 @@ private:
     void bindTextBox(ui::TextBox& box, QWidget* widget);
     void bindList(ui::ListBox& list, QWidget* widget);
 
+    std::vector<ui::Control*> observed_;
     std::unordered_map<const ui::Control*, QWidget*> widgets_;
     std::unordered_map<const ui::Control*, QAction*> actions_;
 };

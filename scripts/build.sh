@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures build/ and builds into it.
 #   scripts/build.sh           everything: the program, the tests, the benchmarks,
-#                              with every package group (the tests check the .deb too)
+#                              with every package group (the tests check the .deb too),
+#                              with warnings as errors
 #   scripts/build.sh program   only the program, with only the packages it needs
 # A build/ configured for everything stays so; building the program there
 # builds the program's target alone.
@@ -13,8 +14,10 @@ configure() { cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@
 case ${1:-all} in
   all)
     scripts/install-deps.sh
-    grep -qs '^SUMETORA_BUILD_TESTS:BOOL=ON$' "$cache" && grep -qs '^SUMETORA_BUILD_BENCH:BOOL=ON$' "$cache" ||
-      configure -DSUMETORA_BUILD_TESTS=ON -DSUMETORA_BUILD_BENCH=ON
+    for option in SUMETORA_BUILD_TESTS SUMETORA_BUILD_BENCH SUMETORA_WERROR; do
+      grep -qs "^$option:BOOL=ON\$" "$cache" ||
+        { configure -DSUMETORA_BUILD_TESTS=ON -DSUMETORA_BUILD_BENCH=ON -DSUMETORA_WERROR=ON; break; }
+    done
     cmake --build build -j"$(nproc)"
     ;;
   program)

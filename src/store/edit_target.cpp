@@ -30,7 +30,7 @@ std::optional<EditTarget> openEditTarget(const std::filesystem::path& path)
     if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return EditTarget{std::move(*target), std::move(fd), static_cast<std::uint64_t>(info.st_size),
-                      static_cast<std::uint64_t>(info.st_nlink)};
+                      std::uint64_t{info.st_nlink}};
 }
 
 }  // namespace sumetora

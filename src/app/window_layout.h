@@ -48,6 +48,7 @@ inline constexpr std::uint32_t kEditingButtonFace = 0xE0E0E0;
 // Rows from the bottom of the stacking order to the top. Labels lie under
 // every box and button (their captions overlap the boxes' top edges),
 // Shape1 under everything of the search area, and List3 over it.
+// clang-format off
 inline constexpr auto kLayout = std::to_array<ControlLayout>({
     {"Shape1", WidgetKind::shape, 640, 360, 113, 105, Face::gothic, 9, 0x008080, "検索欄"},
 
@@ -105,14 +106,17 @@ inline constexpr auto kLayout = std::to_array<ControlLayout>({
     {"kensaku", WidgetKind::lineEdit, 648, 408, 97, 25, Face::gothic, 9.75, std::nullopt, "検索語"},
     {"List3", WidgetKind::list, 648, 368, 97, 88, Face::gothic, 9, 0xDDEEEE, "時代一覧"},
 });
+// clang-format on
 
 // Where the Tab key goes next; hidden and disabled controls are passed over.
+// clang-format off
 inline constexpr auto kFocusOrder = std::to_array<std::string_view>({
     "namae", "Command1", "yomi", "kubun", "seinen", "botunen", "gun", "kani", "betu", "bikou", "cho", "mei",
     "ketuen", "kankei", "List1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
     "Command8", "Command9", "Command10", "Command12", "Command13", "List2", "kensaku", "List3", "kyounen",
     "Command11", "Command14",
 });
+// clang-format on
 
 inline constexpr std::string_view kFirstFocus = "namae";
 
@@ -120,9 +124,11 @@ inline constexpr std::string_view kFirstFocus = "namae";
 // the undo command.
 inline constexpr std::string_view kSearchMenu = "mnuken";
 inline constexpr std::string_view kSearchMenuTitle = "検索オプション";
+// clang-format off
 inline constexpr auto kSearchMenuItems = std::to_array<std::string_view>({
     "mnuyomi", "mnunamae", "mnujidai", "mnugoku", "mnubetu", "mnucho",
 });
+// clang-format on
 inline constexpr std::string_view kExitCommand = "mnuend";
 inline constexpr std::string_view kUndoCommand = "mnuundo";
 

@@ -20,6 +20,7 @@ struct SearchModeSpec {
     MatchRule rule;
 };
 
+// clang-format off
 inline constexpr std::array<SearchModeSpec, 6> kSearchModes{{
     {SearchMode::reading, FieldId::yomi, false, MatchRule::prefixPattern},
     {SearchMode::name, FieldId::namae, true, MatchRule::prefixPattern},
@@ -28,6 +29,7 @@ inline constexpr std::array<SearchModeSpec, 6> kSearchModes{{
     {SearchMode::alias, FieldId::betu, true, MatchRule::contains},
     {SearchMode::works, FieldId::cho, true, MatchRule::contains},
 }};
+// clang-format on
 
 constexpr const SearchModeSpec& searchMode(SearchMode mode) { return kSearchModes[static_cast<std::size_t>(mode) - 1]; }
 

@@ -21,6 +21,7 @@ inline constexpr std::size_t kFieldCount = 11;
 inline constexpr std::size_t kLineSize = 520;    // a record without its CR LF
 inline constexpr std::size_t kRecordSize = 522;  // the record line and CR LF
 
+// clang-format off
 inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {FieldId::kubun, "kubun", 0, 8, u"区分"},
     {FieldId::namae, "namae", 8, 20, u"名前"},
@@ -34,6 +35,7 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {FieldId::mei, "mei", 410, 70, u"名言"},
     {FieldId::betu, "betu", 480, 40, u"別称"},
 }};
+// clang-format on
 
 constexpr const FieldSpec& field(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
 

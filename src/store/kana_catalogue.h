@@ -14,6 +14,7 @@ struct KanaFile {
     char16_t lastKana;
 };
 
+// clang-format off
 inline constexpr std::array<KanaFile, 9> kKanaFiles{{
     {1, u"あい.txt", u'あ', u'い'},
     {2, u"うお.txt", u'う', u'お'},
@@ -25,6 +26,7 @@ inline constexpr std::array<KanaFile, 9> kKanaFiles{{
     {8, u"まも.txt", u'ま', u'も'},
     {9, u"やわ.txt", u'や', u'わ'},
 }};
+// clang-format on
 
 inline constexpr std::u16string_view kStartFile = kKanaFiles[0].fileName;
 

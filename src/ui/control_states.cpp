@@ -24,6 +24,7 @@ struct Row {
 // Delete is live only while the name the user picked in the shown List1 is
 // still selected, and after a refill nothing is selected and n is 1: hence
 // every event that refills List1 or shows List2 turns Delete (and Overwrite) off.
+// clang-format off
 constexpr std::array kRows{
     //  event                           List1   List1  List2   List3   New   Register Overwrite Delete focus
     Row{ControlEvent::kanaButton,       shown,  on,    hidden, same,   off,  off,     off,      off,   false},
@@ -38,6 +39,7 @@ constexpr std::array kRows{
     Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same, same,    same,     same,  false},
     Row{ControlEvent::list3Click,       hidden, same,  shown,  hidden, same, same,    same,     off,   false},
 };
+// clang-format on
 
 void setVisible(Control& control, State state)
 {

@@ -13,6 +13,7 @@ struct KanaButton {
     const KanaFile& file;
 };
 
+// clang-format off
 inline constexpr std::array<KanaButton, 9> kKanaButtons{{
     {&WindowControls::Command2, kKanaFiles[0]},
     {&WindowControls::Command3, kKanaFiles[1]},
@@ -24,6 +25,7 @@ inline constexpr std::array<KanaButton, 9> kKanaButtons{{
     {&WindowControls::Command9, kKanaFiles[7]},
     {&WindowControls::Command10, kKanaFiles[8]},
 }};
+// clang-format on
 static_assert(kKanaButtons.size() == kKanaFiles.size());
 
 }  // namespace sumetora::ui

@@ -20,6 +20,7 @@ struct SearchModeWords {
     std::u16string_view notFound;
 };
 
+// clang-format off
 inline constexpr std::array<SearchModeWords, 6> kSearchModeWords{{
     {SearchMode::reading, &WindowControls::mnuyomi, u"読みを入力", u"その名前の人物は見つかりません。"},
     {SearchMode::name, &WindowControls::mnunamae, u"名前を入力", u"その名前の人物は見つかりません。"},
@@ -28,6 +29,7 @@ inline constexpr std::array<SearchModeWords, 6> kSearchModeWords{{
     {SearchMode::alias, &WindowControls::mnubetu, u"名前を入力", u"その名前は見つかりません。"},
     {SearchMode::works, &WindowControls::mnucho, u"名前を入力", u"その語句は見つかりません。"},
 }};
+// clang-format on
 
 constexpr const SearchModeWords& searchModeWords(SearchMode mode)
 {

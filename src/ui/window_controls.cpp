@@ -17,9 +17,11 @@ struct CaptionLabel {
 };
 
 constexpr std::array<CaptionLabel, 12> kCaptionLabels{{
+    // clang-format off
     {0, u"事　項", true}, {1, u"享　年", true}, {2, u"著作・編纂・作品", true}, {4, u"生　年", true},
     {6, u"出身地", true}, {7, u"没　年", true}, {8, u"名言・故事成語", true}, {9, u"別名・通称", true},
     {10, u"血　縁", false}, {11, u"関　係", false}, {13, u"官位・役職", true}, {14, u"", true},
+    // clang-format on
 }};
 
 }  // namespace

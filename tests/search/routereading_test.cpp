@@ -16,6 +16,7 @@ std::u16string routedName(std::u16string_view query)
 
 TEST(Routereading, EveryRowsEdgesAndTheSemiVoicedKana)
 {
+    // clang-format off
     const struct {
         std::u16string query, file;
     } cases[] = {
@@ -35,6 +36,7 @@ TEST(Routereading, EveryRowsEdgesAndTheSemiVoicedKana)
         {u"", u"none"},        {u" おだ", u"none"},  {u"オダ", u"none"},    {u"ｵﾀﾞ", u"none"},
         {u"織田", u"none"},    {u"a", u"none"},     {u"[あ-い]", u"none"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(toUtf8(routedName(c.query)), toUtf8(c.file)) << toUtf8(c.query);
 }

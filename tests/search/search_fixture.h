@@ -18,6 +18,7 @@ inline FieldTexts person(std::u16string kubun, std::u16string namae, std::u16str
 // and the kubun fields hold the padded, exact and near-miss forms of eras.
 inline void writeSearchFiles()
 {
+    // clang-format off
     writePersons("あい.txt", {
         person(u"戦国", u"織田信長", u"おだのぶなが", u"桶狭間の戦いに勝つ。", u"", u"三郎"),
         person(u"  平安", u"安倍晴明", u"あべのせいめい", u"", u"『占事略决』", u""),
@@ -33,6 +34,7 @@ inline void writeSearchFiles()
         person(u"江戸", u"大田南畝", u"おおたなんぽ", u"狂歌を詠む。", u"『表裏』", u"蜀山人"),
         person(u"安土桃山", u"山内一豊", u"やまうちかずとよ", u"掛川城主。", u"", u"一豊"),
     });
+    // clang-format on
 }
 
 }  // namespace sumetora::fixture

@@ -39,6 +39,7 @@ void changeSecondRecord(WindowTest& t)
     t.writeFile(u"あい.txt", {person({u"戦国", u"上杉謙信"}), person({u"戦国", u"今川義元"}), person({u"戦国", u"北条氏康"})});
 }
 
+// clang-format off
 const Situation kSituations[] = {
     {"browsing after start", [](WindowTest&) {}, "List1", false, u""},
     {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, "List1", false, u""},
@@ -77,6 +78,7 @@ const Situation kSituations[] = {
          overwrite(t);
      }, "List2", false, u""},
 };
+// clang-format on
 
 TEST_F(WindowTest, EachSituationShowsItsListsAndLiveButtons)
 {

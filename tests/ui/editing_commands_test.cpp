@@ -155,12 +155,14 @@ struct StoppedOverwrite {
 
 TEST_F(EditingTest, AnOverwriteThatStopsChangesNothingAtAll)
 {
+    // clang-format off
     const StoppedOverwrite cases[] = {
         {"answered No", u"武田晴信", MessageAnswer::no, {overwriteQuestion}},
         {"field too long", u"武田大膳大夫晴信入道様", std::nullopt, {{u"名前が長過ぎます。", u"エラー", MessageButtons::ok}}},
         {"empty name", u"", MessageAnswer::yes,
          {overwriteQuestion, {u"名前が記入されていません。", u"Sumetora", MessageButtons::ok}}},
     };
+    // clang-format on
     for (const auto& stopped : cases) {
         SCOPED_TRACE(stopped.why);
         writeFile(u"あい.txt", {kenshin, shingen});
@@ -244,6 +246,7 @@ struct FailedWrite {
 // and the buttons as they were, so that the user can try again.
 TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
 {
+    // clang-format off
     const FailedWrite cases[] = {
         {"Register", 2000, [](EditingTest& t) { t.window().Command11.click(); t.type(motonari); },
          &WindowControls::Command13},
@@ -251,6 +254,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
          &WindowControls::Command1},
         {"Delete", 1000, [](EditingTest& t) { t.services.willAnswer(MessageAnswer::yes); }, &WindowControls::Command14},
     };
+    // clang-format on
     for (const auto& failed : cases) {
         SCOPED_TRACE(failed.command);
         writeFile(u"あい.txt", {kenshin, shingen, ujiyasu});

@@ -14,6 +14,7 @@ struct AgeCase {
 
 TEST(ShowAge, WritesTheAgeAtDeathFromTheYearBoxes)
 {
+    // clang-format off
     const AgeCase cases[] = {
         {u"1600", u"1650", u"51"},
         {u"1600?", u"1650", u"51?"},
@@ -37,6 +38,7 @@ TEST(ShowAge, WritesTheAgeAtDeathFromTheYearBoxes)
         {u"1e20", u"2e20", u"100000000000000000000"},  // plain decimal, no exponent
         {u"1e999", u"1650", u""},             // beyond the range of numbers: no age
     };
+    // clang-format on
     for (const auto& [seinen, botunen, kyounen] : cases) {
         WindowControls window;
         window.seinen.setText(seinen);

@@ -72,6 +72,7 @@ struct ChangedElsewhere {
 TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
 {
     const auto typeOffice = [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); };
+    // clang-format off
     const ChangedElsewhere cases[] = {
         {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
          [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {}},
@@ -86,6 +87,7 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         {"Delete after a person in front was deleted", {takauji, tadayoshi, moronao}, 2, [](WindowTest&) {},
          {takauji, moronao}, deleteYes, {{u"高師直 を削除しますか？", u"削除", MessageButtons::yesNo}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
         writeFile(u"あい.txt", c.before);

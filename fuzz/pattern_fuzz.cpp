@@ -23,7 +23,7 @@ char16_t character(std::uint8_t byte)
         return byte;
     if (byte < 0xE0)
         return static_cast<char16_t>(u'ぁ' + (byte - 0x80));
-    constexpr char16_t kOthers[] = {u'０', u'９', u'～', u'\\', u'ｱ', u'ﾟ', 0xD83D, 0xDE00,
+    constexpr char16_t kOthers[] = {u'０',  u'９',  u'～', u'\\', u'ｱ',  u'ﾟ',   0xD83D, 0xDE00,
                                     0xDE02, 0xFFFD, u'가', u'織', u'髙', 0xDBFF, 0xDC00, 0xFFFF};
     return kOthers[(byte - 0xE0) % std::size(kOthers)];
 }
@@ -55,7 +55,8 @@ std::vector<char32_t> codePoints(const std::u16string& units)
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
             points.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else {

@@ -12,8 +12,8 @@ namespace {
 QStringList families(Face face)
 {
     const bool gothic = face == Face::gothic;
-    QStringList list = gothic ? QStringList{u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s}
-                              : QStringList{u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s};
+    QStringList list =
+        gothic ? QStringList{u"ＭＳ Ｐゴシック"_s, u"IPAPGothic"_s} : QStringList{u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s};
     const QStringList words = gothic ? QStringList{u"Gothic"_s, u"ゴシック"_s} : QStringList{u"Mincho"_s, u"明朝"_s};
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
         for (const QString& word : words)
@@ -47,9 +47,6 @@ QFont windowFont(Face face, double points)
     return font;
 }
 
-QFont applicationFont()
-{
-    return fontOf(Face::gothic, 9);
-}
+QFont applicationFont() { return fontOf(Face::gothic, 9); }
 
 }  // namespace sumetora::app

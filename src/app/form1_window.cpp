@@ -33,8 +33,7 @@ QWidget* childWidget(QWidget* clientArea, std::string_view name)
 
 }  // namespace
 
-Form1Window::Form1Window()
-    : services_(this), form_(services_), binding_(new WidgetBinding(this))
+Form1Window::Form1Window() : services_(this), form_(services_), binding_(new WidgetBinding(this))
 {
     setWindowTitle(qtString(kCaption));
     // Fixed size: the close and minimise buttons only.

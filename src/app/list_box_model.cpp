@@ -9,10 +9,7 @@ ListBoxModel::ListBoxModel(const ui::ListBox& list, QObject* parent)
 {
 }
 
-int ListBoxModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : rows_;
-}
+int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 {

@@ -31,15 +31,9 @@ ui::MessageAnswer QtWindowServices::message(std::u16string_view text, std::u16st
     return pressed == QMessageBox::Yes ? ui::MessageAnswer::yes : ui::MessageAnswer::no;
 }
 
-void QtWindowServices::beep()
-{
-    QApplication::beep();
-}
+void QtWindowServices::beep() { QApplication::beep(); }
 
-void QtWindowServices::repaint()
-{
-    window_->repaint();
-}
+void QtWindowServices::repaint() { window_->repaint(); }
 
 void QtWindowServices::quit()
 {

@@ -105,7 +105,8 @@ void WidgetBinding::bind(ui::MenuItem& item, QAction* action)
 void WidgetBinding::bindTextBox(ui::TextBox& box, QWidget* widget)
 {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        connect(line, &QLineEdit::textEdited, this, [&box](const QString& text) { box.setText(text.toStdU16String()); });
+        connect(line, &QLineEdit::textEdited, this,
+                [&box](const QString& text) { box.setText(text.toStdU16String()); });
         connect(line, &QLineEdit::returnPressed, this, [&box] { box.pressEnter(); });
         return;
     }
@@ -152,9 +153,6 @@ void WidgetBinding::changed(const ui::Control& control)
     showState(control, widget);
 }
 
-void WidgetBinding::focusRequested(const ui::Control& control)
-{
-    widgets_.at(&control)->setFocus();
-}
+void WidgetBinding::focusRequested(const ui::Control& control) { widgets_.at(&control)->setFocus(); }
 
 }  // namespace sumetora::app

@@ -8,9 +8,7 @@
 namespace sumetora {
 
 ContainsTest::ContainsTest(std::u16string_view query)
-    : query_(query),
-      encodable_(Cp932Codec::instance().encode(query).has_value()),
-      queryBytes_(uniqueCp932Bytes(query))
+    : query_(query), encodable_(Cp932Codec::instance().encode(query).has_value()), queryBytes_(uniqueCp932Bytes(query))
 {
 }
 

@@ -25,8 +25,8 @@ bool scanfile(std::u16string_view fileName, const RecordTest& test);
 struct TextSearchResult {
     enum class Status { found, notFound, invalidReading, invalidPattern };
     Status status;
-    std::vector<std::u16string> names;   // trimmed, in file then record order
-    std::optional<std::u16string> fname; // the reading mode's routed file, even when nothing is found
+    std::vector<std::u16string> names;    // trimmed, in file then record order
+    std::optional<std::u16string> fname;  // the reading mode's routed file, even when nothing is found
 };
 
 // The search of the search button in the given mode, for the query folded

@@ -35,9 +35,8 @@ public:
     std::size_t characterLength(std::string_view bytes) const
     {
         const auto head = static_cast<unsigned char>(bytes[0]);
-        return isLeadByte(head) && bytes.size() > 1 && pair(head, static_cast<unsigned char>(bytes[1])) != kInvalid
-                   ? 2
-                   : 1;
+        return isLeadByte(head) && bytes.size() > 1 && pair(head, static_cast<unsigned char>(bytes[1])) != kInvalid ? 2
+                                                                                                                    : 1;
     }
 
     // nullopt when some character has no CP932 code.

@@ -13,7 +13,7 @@ struct EditTarget {
     std::filesystem::path path;  // where its bytes are: a symlink's target, so that the link stays a link
     UniqueFd fd;                 // open for reading and writing
     std::uint64_t size;
-    std::uint64_t links;         // hard links to its bytes
+    std::uint64_t links;  // hard links to its bytes
 };
 
 // Opens a kana file for reading and writing, creating a missing one empty.

@@ -11,9 +11,9 @@ enum class FieldId : std::size_t { kubun, namae, yomi, seinen, botunen, gun, kan
 
 struct FieldSpec {
     FieldId id;
-    std::string_view name;   // the field's and its text box's name
-    std::size_t offset;      // in the record and in the record line
-    std::size_t width;       // CP932 bytes of text: the byte limit of the field
+    std::string_view name;     // the field's and its text box's name
+    std::size_t offset;        // in the record and in the record line
+    std::size_t width;         // CP932 bytes of text: the byte limit of the field
     std::u16string_view word;  // how the length messages name the field
 };
 

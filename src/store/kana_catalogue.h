@@ -8,8 +8,8 @@ namespace sumetora {
 
 // One of the nine data files, one per kana group, in the order of the syllabary.
 struct KanaFile {
-    int place;                    // 1 to 9
-    std::u16string_view fileName; // no folder: found in the working directory
+    int place;                     // 1 to 9
+    std::u16string_view fileName;  // no folder: found in the working directory
     char16_t firstKana;
     char16_t lastKana;
 };

@@ -8,7 +8,10 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool holdsLineBreakOrNul(std::u16string_view text) { return text.find_first_of(u"\r\n\0"sv) != std::u16string_view::npos; }
+bool holdsLineBreakOrNul(std::u16string_view text)
+{
+    return text.find_first_of(u"\r\n\0"sv) != std::u16string_view::npos;
+}
 
 }  // namespace
 

@@ -29,9 +29,9 @@ enum class EditStatus {
 
 struct EditResult {
     EditStatus status;
-    RecordNumber firstDamaged = 0;           // damaged: the first record that is not clean
+    RecordNumber firstDamaged = 0;             // damaged: the first record that is not clean
     std::optional<RecordSnapshot> inserted{};  // insertRecord, done: the new record where it stands
-    std::optional<RecordSnapshot> before{};  // dropRecord, done: the record in front of the dropped one, if any
+    std::optional<RecordSnapshot> before{};    // dropRecord, done: the record in front of the dropped one, if any
 };
 
 // Where a new record goes: after record `after`, 0 for first in the file; a

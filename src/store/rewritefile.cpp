@@ -120,9 +120,9 @@ bool rewritefile(const std::filesystem::path& path, const LineChange& change)
     const auto old = openOldFile(path);
     if (!old)
         return false;
-    const auto plan = planRewrite(old->size, [&](std::uint64_t offset, std::span<char> buffer) {
-        return readAt(old->fd, offset, buffer);
-    }, change);
+    const auto plan = planRewrite(
+        old->size, [&](std::uint64_t offset, std::span<char> buffer) { return readAt(old->fd, offset, buffer); },
+        change);
     if (!plan)
         return false;
     return replaceFileAtomically(path, [&](int out) { return writeNewFile(out, *old, *plan, change); });

@@ -67,7 +67,9 @@ private:
 class Label : public Control {
 public:
     Label(std::string name, std::u16string caption, bool visible = true)
-        : Control(std::move(name), ControlKind::label, visible), caption_(std::move(caption)) {}
+        : Control(std::move(name), ControlKind::label, visible), caption_(std::move(caption))
+    {
+    }
     const std::u16string& caption() const { return caption_; }
     void setCaption(std::u16string caption);
     std::uint32_t color() const { return color_; }  // 0xRRGGBB
@@ -94,7 +96,9 @@ class Button : public Clickable {
 public:
     // A picture button has no caption.
     explicit Button(std::string name, bool enabled = true, std::u16string caption = {})
-        : Clickable(std::move(name), ControlKind::button, true, enabled), caption_(std::move(caption)) {}
+        : Clickable(std::move(name), ControlKind::button, true, enabled), caption_(std::move(caption))
+    {
+    }
     const std::u16string& caption() const { return caption_; }
 
 private:
@@ -104,7 +108,9 @@ private:
 class MenuItem : public Clickable {
 public:
     MenuItem(std::string name, std::u16string caption, bool enabled = true)
-        : Clickable(std::move(name), ControlKind::menuItem, true, enabled), caption_(std::move(caption)) {}
+        : Clickable(std::move(name), ControlKind::menuItem, true, enabled), caption_(std::move(caption))
+    {
+    }
     const std::u16string& caption() const { return caption_; }
 
 private:

@@ -95,7 +95,8 @@ void Form1::onDelete()
         services_.message(noPersonShown(kDeleteTitle), kErrorTitle, MessageButtons::ok);
         return;
     }
-    const std::u16string question = std::u16string(trim(controls_.List1.selectedText())) + std::u16string(kDeleteQuestionEnd);
+    const std::u16string question =
+        std::u16string(trim(controls_.List1.selectedText())) + std::u16string(kDeleteQuestionEnd);
     if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
         applyControlStates(controls_, ControlEvent::deleteAnswered);
         relistAfterEdit(false);

@@ -17,10 +17,7 @@ std::u16string_view aliasText(std::u16string_view field)
     return field.substr(0, lineFeed - 1);
 }
 
-bool isYear(FieldId id)
-{
-    return id == FieldId::seinen || id == FieldId::botunen;
-}
+bool isYear(FieldId id) { return id == FieldId::seinen || id == FieldId::botunen; }
 
 }  // namespace
 

@@ -79,9 +79,6 @@ void Form1::onList2Click()
     shown_ = SeenRecord{fname_, n_, result.record};
 }
 
-void Form1::tellSearch(std::u16string_view message)
-{
-    services_.message(message, kSearchTitle, MessageButtons::ok);
-}
+void Form1::tellSearch(std::u16string_view message) { services_.message(message, kSearchTitle, MessageButtons::ok); }
 
 }  // namespace sumetora::ui

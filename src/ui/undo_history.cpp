@@ -18,8 +18,8 @@ struct Undo {
 
     EditResult operator()(const DeletedRecord& deleted) const
     {
-        const InsertPlace place = deleted.before ? InsertPlace{deleted.before->n, deleted.before->bytes}
-                                                 : InsertPlace{0, std::nullopt};
+        const InsertPlace place =
+            deleted.before ? InsertPlace{deleted.before->n, deleted.before->bytes} : InsertPlace{0, std::nullopt};
         return insertRecord(path, place, std::string_view(deleted.deleted.bytes).substr(0, kLineSize));
     }
 };

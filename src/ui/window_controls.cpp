@@ -50,11 +50,12 @@ TextBox& WindowControls::fieldBox(FieldId id)
 
 void WindowControls::visit(const std::function<void(Control&)>& visitor)
 {
-    Control* all[] = {&kubun, &namae, &yomi, &seinen, &botunen, &gun, &kani, &bikou, &cho, &mei, &betu,
-                      &kyounen, &kensaku, &ketuen, &kankei, &List1, &List2, &List3, &lblken, &kname, &num, &kfile,
-                      &Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8,
-                      &Command9, &Command10, &Command11, &Command12, &Command13, &Command14, &mnuyomi, &mnunamae,
-                      &mnujidai, &mnugoku, &mnubetu, &mnucho, &mnuend, &mnuundo};
+    Control* all[] = {&kubun,     &namae,     &yomi,      &seinen,    &botunen,  &gun,      &kani,     &bikou,
+                      &cho,       &mei,       &betu,      &kyounen,   &kensaku,  &ketuen,   &kankei,   &List1,
+                      &List2,     &List3,     &lblken,    &kname,     &num,      &kfile,    &Command1, &Command2,
+                      &Command3,  &Command4,  &Command5,  &Command6,  &Command7, &Command8, &Command9, &Command10,
+                      &Command11, &Command12, &Command13, &Command14, &mnuyomi,  &mnunamae, &mnujidai, &mnugoku,
+                      &mnubetu,   &mnucho,    &mnuend,    &mnuundo};
     for (Control* control : all)
         visitor(*control);
     for (auto& member : label1)

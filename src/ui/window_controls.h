@@ -37,11 +37,11 @@ struct WindowControls {
     Label kfile{"kfile", u"", false};
 
     Button Command1{"Command1", false, u"上書"};  // Overwrite
-    Button Command2{"Command2"}, Command3{"Command3"}, Command4{"Command4"}, Command5{"Command5"},
-        Command6{"Command6"}, Command7{"Command7"}, Command8{"Command8"}, Command9{"Command9"},
-        Command10{"Command10"};                  // the kana buttons (kana_buttons.h)
+    Button Command2{"Command2"}, Command3{"Command3"}, Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"},
+        Command7{"Command7"}, Command8{"Command8"}, Command9{"Command9"},
+        Command10{"Command10"};                     // the kana buttons (kana_buttons.h)
     Button Command11{"Command11", false, u"新規"};  // New
-    Button Command12{"Command12"};                 // search
+    Button Command12{"Command12"};                  // search
     Button Command13{"Command13", false, u"登録"};  // Register
     Button Command14{"Command14", false, u"削除"};  // Delete
 

@@ -10,15 +10,9 @@ namespace sumetora::ui {
 
 namespace {
 
-bool isBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n';
-}
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text without blanks, up to its first character beyond ASCII, which can
 // never continue a number.

@@ -81,7 +81,9 @@ private slots:
             // The screen reader learns which caption belongs to the box.
             QAccessibleInterface* labelInterface = QAccessible::queryAccessibleInterface(label);
             const auto relations = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
-            const auto byThisLabel = [labelInterface](const auto& relation) { return relation.first == labelInterface; };
+            const auto byThisLabel = [labelInterface](const auto& relation) {
+                return relation.first == labelInterface;
+            };
             QVERIFY2(std::ranges::any_of(relations, byThisLabel), row.name.data());
         }
         QCOMPARE(captioned, 12);  // the eleven captions and the search prompt

@@ -1,12 +1,12 @@
 // What the user does in the widgets reaches the named controls, and what the
 // logic does to the controls shows in the widgets: typing, the notes box,
 // list selections, menu items, message boxes and the exit command.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

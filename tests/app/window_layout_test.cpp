@@ -221,7 +221,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), fixture_->widget("namae"));
         auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
         QCOMPARE(list1->model()->rowCount(), 3);
-        QCOMPARE(list1->model()->index(1, 0).data().toString().trimmed(), QString::fromStdU16String(std::u16string(test::kListedNames[1])));
+        QCOMPARE(list1->model()->index(1, 0).data().toString().trimmed(),
+                 QString::fromStdU16String(std::u16string(test::kListedNames[1])));
     }
 
     void theClientAreaIsFixedUnderTheMenuBarAndShowsThePaintingUnscaled()
@@ -246,7 +247,8 @@ private slots:
 
     void pictureButtonsShowTheMiddleOfTheirPictureAndNoText()
     {
-        for (const auto& [name, resource] : {std::pair{"Command2", ":/kana1.png"}, std::pair{"Command12", ":/search.png"}}) {
+        for (const auto& [name, resource] :
+             {std::pair{"Command2", ":/kana1.png"}, std::pair{"Command12", ":/search.png"}}) {
             auto* button = qobject_cast<QAbstractButton*>(fixture_->widget(name));
             QVERIFY(button->text().isEmpty());
             const QImage picture(QString::fromLatin1(resource));
@@ -275,7 +277,8 @@ private slots:
         QVERIFY2(!bar[2]->isEnabled(), "nothing to undo at start");
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s, u"mnubetu"_s, u"mnucho"_s};
-        const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s, u"語句検索"_s, u"別名検索"_s, u"著作検索"_s};
+        const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,
+                                   u"語句検索"_s, u"別名検索"_s, u"著作検索"_s};
         const QList<QAction*> items = bar[0]->menu()->actions();
         QCOMPARE(items.size(), names.size());
         for (qsizetype i = 0; i < items.size(); ++i) {
@@ -290,20 +293,21 @@ private slots:
     {
         // At start the editing buttons are disabled and List2, List3, ketuen
         // and kankei hidden.
-        const std::vector<QString> atStart{
-            u"namae"_s, u"yomi"_s, u"kubun"_s, u"seinen"_s, u"botunen"_s, u"gun"_s, u"kani"_s, u"betu"_s,
-            u"bikou"_s, u"cho"_s, u"mei"_s, u"List1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s,
-            u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command9"_s, u"Command10"_s, u"Command12"_s,
-            u"kensaku"_s, u"kyounen"_s, u"namae"_s};
+        const std::vector<QString> atStart{u"namae"_s,     u"yomi"_s,      u"kubun"_s,    u"seinen"_s,   u"botunen"_s,
+                                           u"gun"_s,       u"kani"_s,      u"betu"_s,     u"bikou"_s,    u"cho"_s,
+                                           u"mei"_s,       u"List1"_s,     u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                           u"Command5"_s,  u"Command6"_s,  u"Command7"_s, u"Command8"_s, u"Command9"_s,
+                                           u"Command10"_s, u"Command12"_s, u"kensaku"_s,  u"kyounen"_s,  u"namae"_s};
         QCOMPARE(tabWalk(fixture_->widget("namae"), atStart.size() - 1), atStart);
 
         for (const char* editing : {"Command11", "Command13", "Command1", "Command14"})
             fixture_->widget(editing)->setEnabled(true);
         const std::vector<QString> withEditing{
-            u"namae"_s, u"Command1"_s, u"yomi"_s, u"kubun"_s, u"seinen"_s, u"botunen"_s, u"gun"_s, u"kani"_s,
-            u"betu"_s, u"bikou"_s, u"cho"_s, u"mei"_s, u"List1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s,
-            u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"Command9"_s, u"Command10"_s,
-            u"Command12"_s, u"Command13"_s, u"kensaku"_s, u"kyounen"_s, u"Command11"_s, u"Command14"_s, u"namae"_s};
+            u"namae"_s,    u"Command1"_s, u"yomi"_s,      u"kubun"_s,     u"seinen"_s,    u"botunen"_s,
+            u"gun"_s,      u"kani"_s,     u"betu"_s,      u"bikou"_s,     u"cho"_s,       u"mei"_s,
+            u"List1"_s,    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s,
+            u"Command7"_s, u"Command8"_s, u"Command9"_s,  u"Command10"_s, u"Command12"_s, u"Command13"_s,
+            u"kensaku"_s,  u"kyounen"_s,  u"Command11"_s, u"Command14"_s, u"namae"_s};
         fixture_->widget("namae")->setFocus();
         QCOMPARE(tabWalk(fixture_->widget("namae"), withEditing.size() - 1), withEditing);
     }

@@ -19,7 +19,10 @@ namespace {
 // The starter dictionary that the first run copies into the user's folder.
 class SampleFile : public testing::TestWithParam<KanaFile> {
 protected:
-    std::string bytes() const { return fixture::readBytes(std::filesystem::path(SAMPLE_FOLDER) / kanaPath(GetParam().fileName)); }
+    std::string bytes() const
+    {
+        return fixture::readBytes(std::filesystem::path(SAMPLE_FOLDER) / kanaPath(GetParam().fileName));
+    }
 };
 
 TEST_P(SampleFile, HoldsWholeRecordsEndedByCrLfOnly)

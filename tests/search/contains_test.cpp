@@ -28,15 +28,12 @@ TEST(Cp932Bytes, CharacterStartsDependOnWhatCameBefore)
         std::size_t pos;
         bool starts;
     } cases[] = {
-        {"\x95\x5c\\", 1, false},             // 表\: the trail of 表 is the byte of "\"
-        {"\x95\x5c\\", 2, true},
-        {"\x91\x9c\x91\x9c", 1, false},       // 像像: trail and next lead look like a pair
-        {"\x91\x9c\x91\x9c", 2, true},
-        {"A\x91\x9c\x91\x9c", 3, true},
-        {"\x82 \x82\xa0", 2, true},           // a lead before a byte that is no trail stands alone
-        {"\x85\x40\x82\xa0", 1, true},        // an invalid pair costs only its lead byte
-        {"\x85\x40\x82\xa0", 2, true},
-        {"\x85\x40\x82\xa0", 3, false},
+        {"\x95\x5c\\", 1, false},                                       // 表\: the trail of 表 is the byte of "\"
+        {"\x95\x5c\\", 2, true},       {"\x91\x9c\x91\x9c", 1, false},  // 像像: trail and next lead look like a pair
+        {"\x91\x9c\x91\x9c", 2, true}, {"A\x91\x9c\x91\x9c", 3, true},
+        {"\x82 \x82\xa0", 2, true},     // a lead before a byte that is no trail stands alone
+        {"\x85\x40\x82\xa0", 1, true},  // an invalid pair costs only its lead byte
+        {"\x85\x40\x82\xa0", 2, true}, {"\x85\x40\x82\xa0", 3, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(startsCharacter(c.bytes, c.pos), c.starts) << c.pos;
@@ -47,8 +44,9 @@ TEST(Cp932Bytes, CharacterStartsDependOnWhatCameBefore)
 // bytes that look like ASCII or like lead bytes, lone leads and bad pairs.
 TEST(ContainsTest, AgreesWithFindingTheQueryInTheDecodedText)
 {
-    const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x83\x5c", "\x89\x40", "\x82\xa0", "\\", "@",
-                                             "A", "\x82", "\x85\x40", "\xb1", "\xee\xe0", "\xfb\xfc", "\x9a\x82"};
+    const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x83\x5c", "\x89\x40", "\x82\xa0",
+                                             "\\",       "@",        "A",        "\x82",     "\x85\x40",
+                                             "\xb1",     "\xee\xe0", "\xfb\xfc", "\x9a\x82"};
     const auto& codec = Cp932Codec::instance();
     std::mt19937 random(42);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
@@ -80,11 +78,11 @@ TEST(ContainsTest, QueryFirstFoundInsideACharacterIsFoundWhereItReallyStarts)
         std::u16string query;
         bool matches;
     } cases[] = {
-        {"\x95\x5c\\\\", u"\\\\", true},        // 表\\: \\ first seen at the trail of 表
-        {"\x95\x5c\\", u"\\\\", false},         // 表\: only the false hit
+        {"\x95\x5c\\\\", u"\\\\", true},      // 表\\: \\ first seen at the trail of 表
+        {"\x95\x5c\\", u"\\\\", false},       // 表\: only the false hit
         {"\x95\x5c\\\\\\", u"\\\\\\", true},  // 表 and three \ in a row
-        {"\x89\x40@@", u"@@", true},            // 院@@
-        {"\x89\x40@", u"@@", false},            // 院@
+        {"\x89\x40@@", u"@@", true},          // 院@@
+        {"\x89\x40@", u"@@", false},          // 院@
     };
     for (const auto& c : cases)
         EXPECT_EQ(ContainsTest(c.query).matches(c.field), c.matches) << toUtf8(c.query) << " in " << c.field;

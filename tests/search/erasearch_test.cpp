@@ -27,8 +27,8 @@ TEST(Erasearch, TrimmedKubunEqualsTheTrimmedEra)
         std::u16string era;
         std::vector<std::u16string> names;
     } cases[] = {
-        {u"安土桃山", {u"豊臣秀吉", u"山内一豊"}},          // fills all 8 bytes
-        {u"平安", {u"安倍晴明"}},                          // stored after two spaces; not 平安時代, not 平安　
+        {u"安土桃山", {u"豊臣秀吉", u"山内一豊"}},  // fills all 8 bytes
+        {u"平安", {u"安倍晴明"}},                   // stored after two spaces; not 平安時代, not 平安　
         {u" 平安  ", {u"安倍晴明"}},
         {u"戦国", {u"織田信長", u"織田信秀", u"織田信長"}},
         {u"平安時代", {u"小野小町"}},

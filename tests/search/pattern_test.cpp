@@ -53,10 +53,10 @@ TEST(Pattern, EachConstruct)
         {u"[a-]", u"b", false},
         {u"[あ-お]", u"う", true},
         {u"[あ-お]", u"か", false},
-        {u"[あ-ｱ]", u"ア", true},   // code points: あ < ア < ｱ
-        {u"[]", u"a", false},       // an empty list holds no character
+        {u"[あ-ｱ]", u"ア", true},  // code points: あ < ア < ｱ
+        {u"[]", u"a", false},      // an empty list holds no character
         {u"[!]", u"a", true},
-        {u"]!-", u"]!-", true},     // plain characters outside a list
+        {u"]!-", u"]!-", true},  // plain characters outside a list
         {u"ABC", u"abc", false},
         {u"おだ", u"オダ", false},
         {u"ｵﾀﾞ", u"オダ", false},

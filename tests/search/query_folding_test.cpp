@@ -14,17 +14,17 @@ TEST(QueryFolding, EachCharacterBecomesWhatStoringItReadsBackAs)
     const struct {
         std::u16string typed, folded;
     } cases[] = {
-        {u"〜", u"～"},    // U+301C is stored as 0x8160, read as U+FF5E
-        {u"¥", u"\\"},     // 0x5C
-        {u"−", u"－"},     // U+2212 as 0x817C
-        {u"‖", u"∥"},     // 0x8161
-        {u"—", u"―"},     // U+2014 as 0x815C
+        {u"〜", u"～"},  // U+301C is stored as 0x8160, read as U+FF5E
+        {u"¥", u"\\"},   // 0x5C
+        {u"−", u"－"},   // U+2212 as 0x817C
+        {u"‖", u"∥"},    // 0x8161
+        {u"—", u"―"},    // U+2014 as 0x815C
         {u"〜織田¥100−‖—x", u"～織田\\100－∥―x"},
         {u"織田信長", u"織田信長"},
         {u"", u""},
-        {u"가", u"가"},    // no CP932 code: kept as typed
+        {u"가", u"가"},  // no CP932 code: kept as typed
         {u"가〜¥", u"가～\\"},
-        {u"😀〜", u"😀～"},  // a character of two UTF-16 units, also without a code
+        {u"😀〜", u"😀～"},            // a character of two UTF-16 units, also without a code
         {u"\xD83D〜", u"\xD83D～"},  // a lone surrogate is no character CP932 knows either
     };
     for (const auto& c : cases)

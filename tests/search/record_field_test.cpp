@@ -36,7 +36,8 @@ TEST(RecordField, CutAtTheFirstZeroAndTrimmedOfAsciiSpaces)
         FieldId id;
         std::string stored, trimmed;
     } cases[] = {
-        {FieldId::kubun, "\x88\xc0\x93\x79\x93\x8d\x8e\x52", "\x88\xc0\x93\x79\x93\x8d\x8e\x52"},  // 安土桃山, all 8 bytes
+        {FieldId::kubun, "\x88\xc0\x93\x79\x93\x8d\x8e\x52",
+         "\x88\xc0\x93\x79\x93\x8d\x8e\x52"},  // 安土桃山, all 8 bytes
         {FieldId::kubun, "  \x95\xbd\x88\xc0", "\x95\xbd\x88\xc0"},
         {FieldId::kubun, "\x81\x40\x95\xbd", "\x81\x40\x95\xbd"},  // a full-width space stays
         {FieldId::namae, std::string("ab\0cd", 5), "ab"},

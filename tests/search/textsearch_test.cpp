@@ -44,16 +44,19 @@ TEST_F(TextSearch, EachModeExaminesItsFieldWithItsRule)
         {SearchMode::name, u"ｵﾀﾞ", {}},
         {SearchMode::name, u"信長", {}},  // a prefix, not anywhere in the name
         {SearchMode::phrase, u"治める", {u"織田信秀", u"山内一豊"}},
-        {SearchMode::phrase, u"",
+        {SearchMode::phrase,
+         u"",
          {u"織田信長", u"豊臣秀吉", u"織田信秀", u"小野小町", u"織田信長", u"山内一豊", u"大田南畝", u"山内一豊"}},
         {SearchMode::phrase, u"[", {}},  // no wildcards in the contains rule
         {SearchMode::phrase, u"三郎", {}},
         {SearchMode::alias, u"郎", {u"織田信長", u"豊臣秀吉"}},
         {SearchMode::alias, u"信長 ", {u"織田信長"}},  // into the fill spaces
         // An empty alias trims to its CR LF alone: the fill spaces before it are leading.
-        {SearchMode::alias, u"  \r\n",
+        {SearchMode::alias,
+         u"  \r\n",
          {u"織田信長", u"豊臣秀吉", u"織田信秀", u"織田信長", u"山内一豊", u"大田南畝", u"山内一豊"}},
-        {SearchMode::alias, u"",
+        {SearchMode::alias,
+         u"",
          {u"織田信長", u"安倍晴明", u"豊臣秀吉", u"織田信秀", u"小野小町", u"織田信長", u"山内一豊", u"大田南畝",
           u"山内一豊"}},
         {SearchMode::works, u"『", {u"安倍晴明", u"小野小町", u"大田南畝"}},
@@ -97,8 +100,9 @@ TEST_F(TextSearch, ReadingSearchesTheRoutedFileOnlyAndMakesItCurrent)
 
 TEST_F(TextSearch, EveryNameThenOneEmptyEntryPerFileForAnyName)
 {
-    const Names expected{u"織田信長", u"安倍晴明", u"豊臣秀吉", u"", u"織田信秀", u"小野小町", u"織田信長", u"",
-                         u"", u"", u"", u"", u"", u"", u"山内一豊", u"大田南畝", u"山内一豊", u""};
+    const Names expected{u"織田信長", u"安倍晴明", u"豊臣秀吉", u"",         u"織田信秀", u"小野小町",
+                         u"織田信長", u"",         u"",         u"",         u"",         u"",
+                         u"",         u"",         u"山内一豊", u"大田南畝", u"山内一豊", u""};
     for (const std::u16string query : {u"", u"*"})
         EXPECT_EQ(shown(textsearch(SearchMode::name, query).names), shown(expected)) << toUtf8(query);
     for (const auto& file : kKanaFiles)

@@ -49,9 +49,9 @@ TEST(Cp932Codec, BadBytesDecodeToOneReplacementEach)
         std::u16string text;
     } cases[] = {
         {"\x82\xa0", u"あ"},
-        {"A\x82", u"A\uFFFD"},              // lead byte cut off at the end
-        {"\x82 A", u"\uFFFD A"},            // lead byte before a byte that is no trail
-        {"\x85\x40", u"\uFFFD@"},           // lead and trail, but no character
+        {"A\x82", u"A\uFFFD"},     // lead byte cut off at the end
+        {"\x82 A", u"\uFFFD A"},   // lead byte before a byte that is no trail
+        {"\x85\x40", u"\uFFFD@"},  // lead and trail, but no character
         {"\x80\xa0\xfd\xfe\xff", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"\x1a\x1c\x7f\\~", u"\x1a\x1c\x7f\\~"},  // control bytes and ASCII as they are
         {"\xb1\xdd", u"ｱﾝ"},

@@ -42,7 +42,8 @@ TEST(Loadnames, DropsEmptyEntriesOnly)
 TEST(Loadnames, KeepsTheNameOfAPartialLastRecord)
 {
     fixture::TempFolder folder;
-    fixture::writeBytes("f.txt", fixture::recordBytes(texts({u"", u"甲"})) + fixture::recordBytes(texts({u"", u"乙"})).substr(0, 12));
+    fixture::writeBytes("f.txt", fixture::recordBytes(texts({u"", u"甲"})) +
+                                     fixture::recordBytes(texts({u"", u"乙"})).substr(0, 12));
     EXPECT_EQ(loadnames("f.txt"), (Names{padded(u"甲", 18), u"乙  "}));
 }
 

@@ -61,8 +61,8 @@ TEST(Makeline, RefusesTheFirstFieldThatCannotBeStored)
 
 TEST(Makeline, PadsEachFieldWithSpacesToItsWidth)
 {
-    const auto result = makeline(texts({u"戦国", u" 織田", u"", u"1534", u"", u"", u"", u"", u"", u"",
-                                        repeat(u"別", 20)}));
+    const auto result =
+        makeline(texts({u"戦国", u" 織田", u"", u"1534", u"", u"", u"", u"", u"", u"", repeat(u"別", 20)}));
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     const std::string& line = std::get<std::string>(result);
     ASSERT_EQ(line.size(), 520u);

@@ -54,7 +54,8 @@ TEST(RecordDamage, FindsTheFirstRecordThatARewriteWouldCutShiftOrLose)
         {"a name beginning with a zero byte", kA + patched(kB, namae, std::string(1, '\0')) + kC, 2},
         {"a name of zero bytes", kA + patched(kB, namae, std::string(20, '\0')), 2},
         {"a field ending in zero bytes", kA + patched(kB, bikou + 190, std::string(10, '\0')), std::nullopt},
-        {"an alias ending in zero bytes before CR LF", patched(kA, betu + 30, std::string(10, '\0')) + kB, std::nullopt},
+        {"an alias ending in zero bytes before CR LF", patched(kA, betu + 30, std::string(10, '\0')) + kB,
+         std::nullopt},
     };
     fixture::TempFolder folder;
     for (const auto& c : cases)

@@ -85,8 +85,8 @@ TEST_F(RecordEdits, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
 {
     const std::string damaged = kA + kB + kC + kX.substr(0, 100);
     fixture::writeBytes(file, damaged);
-    for (const EditResult& result : {overwriteRecord(file, {1, kA}, kX), insertRecord(file, {1, kA}, line(kX)),
-                                     dropRecord(file, {2, kB})}) {
+    for (const EditResult& result :
+         {overwriteRecord(file, {1, kA}, kX), insertRecord(file, {1, kA}, line(kX)), dropRecord(file, {2, kB})}) {
         EXPECT_EQ(result.status, EditStatus::damaged);
         EXPECT_EQ(result.firstDamaged, 4);
     }

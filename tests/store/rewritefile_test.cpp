@@ -31,7 +31,7 @@ TEST(Rewritefile, InsertsAndDropsLines)
         {"aaa\r\nbbb\r\n", DropLine{3}, "aaa\r\nbbb\r\n"},
         {"aaa\r\n", DropLine{1}, ""},
         {"aaa\r\n\r\n", InsertAfter{2, "new"}, "aaa\r\n\r\nnew\r\n"},  // an empty last line is a line
-        {"a\nb\rc\r\n", DropLine{2}, "a\nb\rc\r\n"},  // only CR LF ends a line
+        {"a\nb\rc\r\n", DropLine{2}, "a\nb\rc\r\n"},                   // only CR LF ends a line
     };
     for (const auto& c : cases) {
         fixture::TempFolder folder;

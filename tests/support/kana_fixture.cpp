@@ -73,11 +73,12 @@ namespace {
 
 constexpr std::u16string_view kFamilyKanji = u"織田豊臣徳川武田上杉北条今川毛利島津伊達源平藤原足利楠木新田真田細川";
 constexpr std::u16string_view kGivenKanji = u"信長秀吉家康玄謙氏元就義政宗頼朝清盛道長尊正成幸村忠興";
-constexpr std::u16string_view kKana = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわ";
+constexpr std::u16string_view kKana =
+    u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわ";
 constexpr std::u16string_view kPlaces[] = {u"尾張", u"三河", u"甲斐", u"越後", u"相模", u"京都", u"薩摩", u"陸奥"};
 constexpr std::u16string_view kOffices[] = {u"征夷大将軍", u"関白", u"太政大臣", u"守護", u"右大臣", u""};
-constexpr std::u16string_view kEvents[] = {u"戦いに勝つ。", u"上洛する。", u"寺を建てる。", u"和歌を詠む。",
-                                           u"城を築く。", u"幕府を開く。", u"検地を行う。", u"出家する。"};
+constexpr std::u16string_view kEvents[] = {u"戦いに勝つ。", u"上洛する。",   u"寺を建てる。", u"和歌を詠む。",
+                                           u"城を築く。",   u"幕府を開く。", u"検地を行う。", u"出家する。"};
 
 template <typename Random>
 std::u16string pick(std::u16string_view from, std::size_t count, Random& random)
@@ -132,7 +133,8 @@ std::vector<FieldTexts> generatePersons(const KanaFile& file, std::size_t count,
 void writeKanaFolder(const std::filesystem::path& folder, std::size_t count, unsigned seed)
 {
     for (const auto& file : kKanaFiles)
-        writePersons(folder / kanaPath(file.fileName), generatePersons(file, count, seed + static_cast<unsigned>(file.place)));
+        writePersons(folder / kanaPath(file.fileName),
+                     generatePersons(file, count, seed + static_cast<unsigned>(file.place)));
 }
 
 }  // namespace sumetora::fixture

@@ -17,9 +17,17 @@ struct Situation {
 };
 
 void selectPerson(WindowTest& t) { t.window().List1.userSelect(1); }
-void newEntry(WindowTest& t) { selectPerson(t); t.window().Command11.click(); }
+void newEntry(WindowTest& t)
+{
+    selectPerson(t);
+    t.window().Command11.click();
+}
 void searchResults(WindowTest& t) { t.search(u"た"); }
-void eraResults(WindowTest& t) { t.clickMenu("mnujidai"); t.window().List3.userSelect(7); }
+void eraResults(WindowTest& t)
+{
+    t.clickMenu("mnujidai");
+    t.window().List3.userSelect(7);
+}
 
 void registerEntry(WindowTest& t)
 {
@@ -36,7 +44,8 @@ void overwrite(WindowTest& t)
 // Another program puts someone else where the listed 武田信玄 stood.
 void changeSecondRecord(WindowTest& t)
 {
-    t.writeFile(u"あい.txt", {person({u"戦国", u"上杉謙信"}), person({u"戦国", u"今川義元"}), person({u"戦国", u"北条氏康"})});
+    t.writeFile(u"あい.txt",
+                {person({u"戦国", u"上杉謙信"}), person({u"戦国", u"今川義元"}), person({u"戦国", u"北条氏康"})});
 }
 
 // clang-format off

@@ -75,7 +75,8 @@ TEST_F(EditingTest, NewThenRegisterInsertsThePersonAfterTheSelectedOne)
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, motonari, ujiyasu}));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"上杉謙信", u"武田信玄", u"毛利元就", u"北条氏康"}));
+    EXPECT_EQ(trimmedItems(window().List1),
+              (std::vector<std::u16string>{u"上杉謙信", u"武田信玄", u"毛利元就", u"北条氏康"}));
     EXPECT_EQ(window().List1.selectedIndex(), -1);
     EXPECT_TRUE(observer.list1ChangedWhileDisabled) << "List1 cannot be clicked while it is refilled";
     EXPECT_TRUE(window().List1.enabled());
@@ -192,7 +193,8 @@ TEST_F(EditingTest, DeleteAnsweredYesDropsTheSelectedLineAskingForTheTrimmedName
     window().List1.userSelect(1);
     services.willAnswer(MessageAnswer::yes);
     window().Command14.click();
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{u"武田信玄 を削除しますか？", u"削除", MessageButtons::yesNo}}));
+    EXPECT_EQ(services.messages,
+              (std::vector<ShownMessage>{{u"武田信玄 を削除しますか？", u"削除", MessageButtons::yesNo}}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, ujiyasu}));
     EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"上杉謙信", u"北条氏康"}));
     EXPECT_EQ(window().List1.selectedIndex(), -1);
@@ -268,7 +270,8 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
             const FileSizeLimit limit(failed.sizeLimit);
             (window().*failed.button).click();
         }
-        EXPECT_EQ(services.messages.back(), (ShownMessage{u"「あい.txt」に書き込めません。", u"エラー", MessageButtons::ok}));
+        EXPECT_EQ(services.messages.back(),
+                  (ShownMessage{u"「あい.txt」に書き込めません。", u"エラー", MessageButtons::ok}));
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, ujiyasu}));
         EXPECT_EQ(boxes(), typed);
         EXPECT_EQ(window().List1.count(), 3);

@@ -44,7 +44,8 @@ TEST(ShowAge, WritesTheAgeAtDeathFromTheYearBoxes)
         window.seinen.setText(seinen);
         window.botunen.setText(botunen);
         showage(window);
-        EXPECT_EQ(window.kyounen.text(), kyounen) << ::testing::PrintToString(seinen) << " to " << ::testing::PrintToString(botunen);
+        EXPECT_EQ(window.kyounen.text(), kyounen)
+            << ::testing::PrintToString(seinen) << " to " << ::testing::PrintToString(botunen);
     }
 }
 
@@ -57,19 +58,18 @@ TEST(ShowAgeKeepsItsBox, WhenAYearIsMissing)
     EXPECT_EQ(window.kyounen.text(), u"99");
 }
 
-PersonRecord stored(const FieldTexts& texts)
-{
-    return decodeRecord(fixture::recordBytes(texts));
-}
+PersonRecord stored(const FieldTexts& texts) { return decodeRecord(fixture::recordBytes(texts)); }
 
 TEST(ShowPerson, PutsTrimmedFieldsIntoTheBoxesAndTheAliasWithoutItsLineEnd)
 {
     WindowControls window;
-    const FieldTexts texts = fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
-                                             u"本能寺で倒れる。", u"『信長記』", u"是非に及ばず", u"吉法師"});
+    const FieldTexts texts =
+        fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
+                        u"本能寺で倒れる。", u"『信長記』", u"是非に及ばず", u"吉法師"});
     showperson(window, stored(texts), YearText::trimmed);
     for (const FieldSpec& fieldSpec : kFields)
-        EXPECT_EQ(window.fieldBox(fieldSpec.id).text(), texts[static_cast<std::size_t>(fieldSpec.id)]) << fieldSpec.name;
+        EXPECT_EQ(window.fieldBox(fieldSpec.id).text(), texts[static_cast<std::size_t>(fieldSpec.id)])
+            << fieldSpec.name;
 }
 
 TEST(ShowPerson, ShowsTheYearsWithTheirFillSpacesWhenAskedTo)
@@ -85,10 +85,10 @@ TEST(ShowPerson, CutsTheAliasBeforeTheCharacterThatPrecedesTheFirstLineFeed)
 {
     const std::pair<std::u16string, std::u16string> cases[] = {
         {u"吉法師   \r\n", u"吉法師"},
-        {u"吉法師   ", u"吉法師"},            // no line feed: the whole text, trimmed
-        {u"\n吉法師 ", u"\n吉法師"},          // a line feed in front: the whole text
+        {u"吉法師   ", u"吉法師"},    // no line feed: the whole text, trimmed
+        {u"\n吉法師 ", u"\n吉法師"},  // a line feed in front: the whole text
         {u"吉法師\r\n余り", u"吉法師"},
-        {u"吉法師\n", u"吉法"},               // whatever stands before the line feed is taken for its CR
+        {u"吉法師\n", u"吉法"},  // whatever stands before the line feed is taken for its CR
         {u"                                        \r\n", u""},
     };
     for (const auto& [field, shown] : cases) {

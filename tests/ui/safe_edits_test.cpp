@@ -59,11 +59,11 @@ void deleteYes(WindowTest& t)
 struct ChangedElsewhere {
     const char* story;
     std::vector<FieldTexts> before;
-    int pick;                                 // the List1 entry the user clicks
-    std::function<void(WindowTest&)> type;    // after the click
-    std::vector<FieldTexts> after;            // what another window or program leaves in the file
+    int pick;                               // the List1 entry the user clicks
+    std::function<void(WindowTest&)> type;  // after the click
+    std::vector<FieldTexts> after;          // what another window or program leaves in the file
     std::function<void(WindowTest&)> command;
-    std::vector<ShownMessage> questions;      // asked before the file is looked at
+    std::vector<ShownMessage> questions;  // asked before the file is looked at
 };
 
 // The file changes between the click and the command: nothing is written,
@@ -100,8 +100,9 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         c.command(*this);
 
         auto expected = c.questions;
-        expected.push_back(error(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                                 u"一覧を読み直しましたので、人物を選び直してください。"));
+        expected.push_back(
+            error(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
+                  u"一覧を読み直しましたので、人物を選び直してください。"));
         EXPECT_EQ(services.messages, expected);
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.after));
         EXPECT_EQ(boxes(), typed);
@@ -228,8 +229,10 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
         const FolderLock otherWindow("");
         registerTyped(*this);
     }
-    EXPECT_EQ(services.messages, std::vector<ShownMessage>{error(
-                                     u"ほかのウィンドウが書き込み中のため、「あい.txt」に書き込めません。しばらくしてからやり直してください。")});
+    EXPECT_EQ(
+        services.messages,
+        std::vector<ShownMessage>{error(
+            u"ほかのウィンドウが書き込み中のため、「あい.txt」に書き込めません。しばらくしてからやり直してください。")});
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
     EXPECT_EQ(boxes(), moronao);
     EXPECT_EQ(liveEditingButtons(), u"新規 登録");
@@ -252,8 +255,11 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
     registerTyped(*this);
     const ShownMessage failure = error(u"「あい.txt」に書き込めません。");
     EXPECT_EQ(services.messages,
-              (std::vector<ShownMessage>{overwriteQuestion, failure,
-                                         {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, failure, failure}));
+              (std::vector<ShownMessage>{overwriteQuestion,
+                                         failure,
+                                         {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo},
+                                         failure,
+                                         failure}));
     clickKana(u"あい.txt");
     ::alarm(0);
     EXPECT_EQ(window().List1.count(), 0);
@@ -270,9 +276,10 @@ TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIn
     window().List1.userSelect(1);
     newEntry(*this, moronao);
     registerTyped(*this);
-    const ShownMessage shared = error(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");
-    EXPECT_EQ(services.messages,
-              (std::vector<ShownMessage>{{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, shared, shared}));
+    const ShownMessage shared =
+        error(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{
+                                     {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, shared, shared}));
 
     window().List1.userSelect(0);
     window().List1.userSelect(1);

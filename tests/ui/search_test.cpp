@@ -15,10 +15,7 @@ const FieldTexts nagamasu = person({u"安土桃山", u"織田長益", u"おだ�
 const FieldTexts kazutoyo = person({u"安土桃山", u"山内一豊", u"やまうちかずとよ", u"1545", u"1605", u"尾張", u"",
                                     u"土佐を治める。", u"", u"", u"伊右衛門"});
 
-std::vector<std::u16string> names(std::initializer_list<std::u16string> list)
-{
-    return list;
-}
+std::vector<std::u16string> names(std::initializer_list<std::u16string> list) { return list; }
 
 TEST_F(SearchTest, AReadingSearchListsTheMatchesOfTheRoutedFileAndMakesItCurrent)
 {
@@ -75,8 +72,20 @@ TEST_F(SearchTest, EachTextModeSearchesAllFilesInCatalogueOrder)
     writeFile(u"うお.txt", {nobunaga, sourin});
     writeFile(u"やわ.txt", {kazutoyo});
     const ModeCase cases[] = {
-        {"mnunamae", SearchMode::name, u"名前を入力", u"?内", {u"山内一豊"}, u"豊臣", u"その名前の人物は見つかりません。"},
-        {"mnugoku", SearchMode::phrase, u"語句を入力", u"る。", {u"織田信長", u"山内一豊"}, u"戦う", u"その語句は見つかりません。"},
+        {"mnunamae",
+         SearchMode::name,
+         u"名前を入力",
+         u"?内",
+         {u"山内一豊"},
+         u"豊臣",
+         u"その名前の人物は見つかりません。"},
+        {"mnugoku",
+         SearchMode::phrase,
+         u"語句を入力",
+         u"る。",
+         {u"織田信長", u"山内一豊"},
+         u"戦う",
+         u"その語句は見つかりません。"},
         {"mnubetu", SearchMode::alias, u"名前を入力", u"法師", {u"織田信長"}, u"秀吉", u"その名前は見つかりません。"},
         {"mnucho", SearchMode::works, u"名前を入力", u"信長", {u"織田信長"}, u"記録", u"その語句は見つかりません。"},
     };
@@ -128,7 +137,8 @@ TEST_F(SearchTest, TheEraListGrowsByTenEachTimeAndAPickListsThatEraFromAllFiles)
     clickMenu("mnujidai");
     window().List3.userSelect(0);  // 古代: nobody
     EXPECT_EQ(window().List2.count(), 0);
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{u"その時代の人物は見つかりません。", u"検索", MessageButtons::ok}}));
+    EXPECT_EQ(services.messages,
+              (std::vector<ShownMessage>{{u"その時代の人物は見つかりません。", u"検索", MessageButtons::ok}}));
 }
 
 TEST_F(SearchTest, AResultOpensFromTheLastFileThatHoldsTheNameWithTheYearsAsStored)

@@ -61,7 +61,8 @@ TEST_F(BrowsingTest, EachKanaButtonListsItsOwnFileAndEmptiesTheBoxes)
             EXPECT_EQ(window().List1.count(), 0);
             EXPECT_TRUE(std::filesystem::exists(kanaPath(file.fileName)));
         } else {
-            EXPECT_EQ(trimmedItems(window().List1), std::vector<std::u16string>{u"人" + std::u16string(1, file.firstKana)});
+            EXPECT_EQ(trimmedItems(window().List1),
+                      std::vector<std::u16string>{u"人" + std::u16string(1, file.firstKana)});
         }
     }
     clickKana(u"やわ.txt");

@@ -126,10 +126,11 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
     services.beeps = 0;
 
     undo(*this);
-    EXPECT_EQ(services.messages.back(),
-              (ShownMessage{u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                            u"一覧を読み直しましたので、人物を選び直してください。",
-                            u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(
+        services.messages.back(),
+        (ShownMessage{u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
+                      u"一覧を読み直しましたので、人物を選び直してください。",
+                      u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, sanetomo, yoriie}));
     EXPECT_EQ(services.beeps, 0);
     EXPECT_TRUE(window().mnuundo.enabled()) << "the Register is still there to undo";

@@ -22,10 +22,7 @@ void WindowTest::writeFileBytes(std::u16string_view name, std::string_view bytes
     fixture::writeBytes(kanaPath(name), bytes);
 }
 
-std::string WindowTest::fileBytes(std::u16string_view name)
-{
-    return fixture::readBytes(kanaPath(name));
-}
+std::string WindowTest::fileBytes(std::u16string_view name) { return fixture::readBytes(kanaPath(name)); }
 
 std::string WindowTest::recordsBytes(const std::vector<FieldTexts>& persons)
 {
@@ -78,14 +75,12 @@ std::u16string WindowTest::liveEditingButtons()
 
 void WindowTest::clickKana(std::u16string_view fileName)
 {
-    const auto kana = std::ranges::find(kKanaButtons, fileName, [](const KanaButton& row) { return row.file.fileName; });
+    const auto kana =
+        std::ranges::find(kKanaButtons, fileName, [](const KanaButton& row) { return row.file.fileName; });
     (window().*kana->button).click();
 }
 
-void WindowTest::clickMenu(std::string_view menuItem)
-{
-    static_cast<MenuItem*>(window().find(menuItem))->click();
-}
+void WindowTest::clickMenu(std::string_view menuItem) { static_cast<MenuItem*>(window().find(menuItem))->click(); }
 
 void WindowTest::search(std::u16string_view query)
 {

@@ -14,10 +14,7 @@ namespace sumetora::ui::testing {
 
 // Box texts by field order: kubun, namae, yomi, seinen, botunen, gun, kani,
 // bikou, cho, mei, betu; the missing ones are empty.
-inline FieldTexts person(std::vector<std::u16string> values)
-{
-    return fixture::texts(std::move(values));
-}
+inline FieldTexts person(std::vector<std::u16string> values) { return fixture::texts(std::move(values)); }
 
 // A window over a fresh working folder. Write the kana files, then start().
 // Public, so that tables of steps can drive it.

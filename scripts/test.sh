@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (the window tests start their own Xvfb),
-# then the whole suite again under the sanitizers, then each fuzz target.
+# Checks the formatting, builds everything and runs every test (the window
+# tests start their own Xvfb), then the whole suite again under the
+# sanitizers, then each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/test-sanitize.sh

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "fd_io.h"
 #include "retry_on_interrupt.h"
 #include "rewrite_plan.h"
+#include "unique_fd.h"
 
 namespace sumetora {
 
@@ -21,47 +23,29 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The old file open for reading; a missing file, or one that is not a
 // regular file, reads as empty.
 struct OldFile {
-    int fd = -1;
+    UniqueFd fd;
     std::uint64_t size = 0;
-
-    OldFile() = default;
-    OldFile(const OldFile&) = delete;
-    OldFile& operator=(const OldFile&) = delete;
-    ~OldFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
 };
 
-std::unique_ptr<OldFile> openOldFile(const std::filesystem::path& path)
+std::optional<OldFile> openOldFile(const std::filesystem::path& path)
 {
-    auto old = std::make_unique<OldFile>();
+    OldFile old;
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return error ? nullptr : std::move(old);
+        return error ? std::nullopt : std::optional(std::move(old));
     const bool regular = std::filesystem::is_regular_file(path, error);
     if (error)
-        return nullptr;
-    old->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (old->fd < 0)
-        return nullptr;
+        return std::nullopt;
+    old.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!old.fd)
+        return std::nullopt;
     if (regular) {
         const auto size = std::filesystem::file_size(path, error);
         if (error)
-            return nullptr;
-        old->size = size;
+            return std::nullopt;
+        old.size = size;
     }
     return old;
-}
-
-std::optional<std::size_t> readAt(int fd, std::uint64_t offset, std::span<char> buffer)
-{
-    const ssize_t count =
-        retryOnInterrupt([&] { return ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset)); });
-    if (count < 0)
-        return std::nullopt;
-    return static_cast<std::size_t>(count);
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -81,7 +65,7 @@ bool copyThroughBuffer(int in, int out, std::uint64_t from, std::uint64_t to)
     constexpr std::size_t kBlockSize = 128 * 1024;
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     while (from < to) {
-        const auto got = readAt(in, from, std::span(block.get(), std::min<std::uint64_t>(kBlockSize, to - from)));
+        const auto got = readFully(in, from, std::span(block.get(), std::min<std::uint64_t>(kBlockSize, to - from)));
         if (!got || *got == 0 || !writeAll(out, std::string_view(block.get(), *got)))
             return false;
         from += *got;
@@ -108,9 +92,10 @@ bool copyRange(int in, int out, std::uint64_t from, std::uint64_t to)
 bool writeNewFile(int out, const OldFile& old, const RewritePlan& plan, const LineChange& change)
 {
     const auto* insert = std::get_if<InsertAfter>(&change);
-    return copyRange(old.fd, out, 0, plan.headEnd) && (!plan.lineEndAfterHead || writeAll(out, kLineEnd)) &&
+    return copyRange(old.fd.get(), out, 0, plan.headEnd) && (!plan.lineEndAfterHead || writeAll(out, kLineEnd)) &&
            (!insert || (writeAll(out, insert->text) && writeAll(out, kLineEnd))) &&
-           copyRange(old.fd, out, plan.tailStart, old.size) && (!plan.lineEndAfterTail || writeAll(out, kLineEnd));
+           copyRange(old.fd.get(), out, plan.tailStart, old.size) &&
+           (!plan.lineEndAfterTail || writeAll(out, kLineEnd));
 }
 
 }  // namespace
@@ -121,8 +106,8 @@ bool rewritefile(const std::filesystem::path& path, const LineChange& change)
     if (!old)
         return false;
     const auto plan = planRewrite(
-        old->size, [&](std::uint64_t offset, std::span<char> buffer) { return readAt(old->fd, offset, buffer); },
-        change);
+        old->size,
+        [&](std::uint64_t offset, std::span<char> buffer) { return readFully(old->fd.get(), offset, buffer); }, change);
     if (!plan)
         return false;
     return replaceFileAtomically(path, [&](int out) { return writeNewFile(out, *old, *plan, change); });

@@ -35,20 +35,20 @@ public:
     // New, the boxes typed, then Register: the person goes after entry `index`.
     void registerAfter(int index)
     {
-        controls().List1.userSelect(index);
-        controls().Command11.click();
+        controls().listBox(ui::ControlId::namesList).userSelect(index);
+        controls().button(ui::ControlId::newButton).click();
         for (const FieldSpec& fieldSpec : kFields)
             controls().fieldBox(fieldSpec.id).setText(person_[static_cast<std::size_t>(fieldSpec.id)]);
-        controls().Command13.click();
+        controls().button(ui::ControlId::registerButton).click();
     }
 
     void deleteEntry(int index)
     {
-        controls().List1.userSelect(index);
-        controls().Command14.click();
+        controls().listBox(ui::ControlId::namesList).userSelect(index);
+        controls().button(ui::ControlId::deleteButton).click();
     }
 
-    bool holds(int count) { return controls().List1.count() == count; }
+    bool holds(int count) { return controls().listBox(ui::ControlId::namesList).count() == count; }
 
 private:
     ui::WindowControls& controls() { return form_.controls(); }

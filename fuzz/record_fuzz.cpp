@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ui::showperson(controls, person, years);
         ui::showage(controls);
         // The result list shows the name that the name box shows.
-        FUZZ_CHECK(controls.namae.text() == trimmedName(block));
+        FUZZ_CHECK(controls.textBox(ui::ControlId::nameBox).text() == trimmedName(block));
     }
     return 0;
 }

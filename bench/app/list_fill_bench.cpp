@@ -47,16 +47,16 @@ void fill(benchmark::State& state, ui::ListBox& list, std::size_t count)
 
 void fillList2WithASearchOverNineFullFiles(benchmark::State& state)
 {
-    window->controls().List1.setVisible(false);
-    window->controls().List2.setVisible(true);
-    fill(state, window->controls().List2, 300'000);
+    window->controls().listBox(ui::ControlId::namesList).setVisible(false);
+    window->controls().listBox(ui::ControlId::resultsList).setVisible(true);
+    fill(state, window->controls().listBox(ui::ControlId::resultsList), 300'000);
 }
 
 void fillList1WithAFullFile(benchmark::State& state)
 {
-    window->controls().List2.setVisible(false);
-    window->controls().List1.setVisible(true);
-    fill(state, window->controls().List1, 32'767);
+    window->controls().listBox(ui::ControlId::resultsList).setVisible(false);
+    window->controls().listBox(ui::ControlId::namesList).setVisible(true);
+    fill(state, window->controls().listBox(ui::ControlId::namesList), 32'767);
 }
 
 }  // namespace

@@ -29,16 +29,13 @@ QWidget* label(const ControlLayout& layout, QWidget* parent)
     auto* label = new QLabel(parent);
     // Captions sit at the top of their box, where the box below leaves them uncovered.
     label->setAlignment(((layout.options & centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(kLabelText));
-    label->setPalette(palette);
     return label;
 }
 
 QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
 {
     const QColor face = layout.background ? QColor::fromRgb(*layout.background) : QColor();
-    switch (layout.kind) {
+    switch (widgetKind(layout)) {
     case WidgetKind::lineEdit:
         return lineEdit(layout, parent);
     case WidgetKind::notesBox:
@@ -48,11 +45,9 @@ QWidget* newWidget(const ControlLayout& layout, QWidget* parent)
     case WidgetKind::label:
         return label(layout, parent);
     case WidgetKind::pictureButton:
-        return new PictureButton(SharpPicture(qtString(layout.content)), face, parent);
+        return new PictureButton(SharpPicture(qtString(layout.picture)), face, parent);
     case WidgetKind::captionButton:
         return new QPushButton(parent);  // its caption comes from its control
-    case WidgetKind::shape:
-        return new RoundedRectangle(face, parent);
     }
     return nullptr;
 }
@@ -70,12 +65,22 @@ void paintBackground(QWidget* widget, QColor colour)
 QWidget* createWidget(const ControlLayout& layout, QWidget* parent)
 {
     QWidget* widget = newWidget(layout, parent);
-    widget->setObjectName(qtString(layout.name));
+    widget->setObjectName(qtString(ui::controlSpec(layout.id).name));
     widget->setGeometry(layout.x, layout.y, layout.width, layout.height);
     widget->setFont(windowFont(layout.face, layout.points));
     widget->setAccessibleName(qtString(layout.accessibleName));
     if (layout.background)
         paintBackground(widget, QColor::fromRgb(*layout.background));
+    return widget;
+}
+
+QWidget* createShape(const ShapeLayout& shape, QWidget* parent)
+{
+    auto* widget = new RoundedRectangle(QColor::fromRgb(shape.fill), parent);
+    widget->setObjectName(qtString(shape.name));
+    widget->setGeometry(shape.x, shape.y, shape.width, shape.height);
+    widget->setAccessibleName(qtString(shape.accessibleName));
+    paintBackground(widget, QColor::fromRgb(shape.fill));
     return widget;
 }
 

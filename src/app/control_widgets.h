@@ -13,4 +13,6 @@ QString qtString(std::string_view utf8);
 // font and colours; it is named after its control.
 QWidget* createWidget(const ControlLayout& layout, QWidget* parent);
 
+QWidget* createShape(const ShapeLayout& shape, QWidget* parent);
+
 }  // namespace sumetora::app

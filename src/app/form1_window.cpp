@@ -1,7 +1,5 @@
 #include "form1_window.h"
 
-#include <stdexcept>
-
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
@@ -11,6 +9,7 @@
 
 #include "client_area.h"
 #include "control_widgets.h"
+#include "ui/search_mode_words.h"
 #include "widget_binding.h"
 #include "window_layout.h"
 
@@ -18,17 +17,9 @@ namespace sumetora::app {
 
 namespace {
 
-ui::MenuItem& menuItem(ui::WindowControls& controls, std::string_view name)
+QWidget* childWidget(QWidget* clientArea, ui::ControlId id)
 {
-    auto* item = dynamic_cast<ui::MenuItem*>(controls.find(name));
-    if (!item)
-        throw std::logic_error("the window has no menu item " + std::string(name));
-    return *item;
-}
-
-QWidget* childWidget(QWidget* clientArea, std::string_view name)
-{
-    return clientArea->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
+    return clientArea->findChild<QWidget*>(qtString(ui::controlSpec(id).name), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -58,11 +49,9 @@ Form1Window::~Form1Window()
 void Form1Window::buildClientArea()
 {
     auto* clientArea = new ClientArea(this);
-    for (const ControlLayout& row : kLayout) {
-        QWidget* widget = createWidget(row, clientArea);
-        if (ui::Control* control = controls().find(row.name))
-            binding_->bind(*control, widget);
-    }
+    createShape(kSearchBackdrop, clientArea);
+    for (const ControlLayout& row : kLayout)
+        binding_->bind(controls().control(row.id), createWidget(row, clientArea));
     tieCaptions(clientArea);
     orderFocus(clientArea);
     setCentralWidget(clientArea);
@@ -72,10 +61,10 @@ void Form1Window::buildMenus()
 {
     QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
     search->setObjectName(qtString(kSearchMenu));
-    for (std::string_view name : kSearchMenuItems) {
-        ui::MenuItem& item = menuItem(controls(), name);
+    for (const ui::SearchModeWords& words : ui::kSearchModeWords) {
+        ui::MenuItem& item = controls().menuItem(words.menuItem);
         QAction* action = search->addAction(QString::fromStdU16String(item.caption()));
-        action->setObjectName(qtString(name));
+        action->setObjectName(qtString(item.name()));
         binding_->bind(item, action);
     }
     addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));
@@ -87,11 +76,11 @@ void Form1Window::buildMenus()
                   [bar = menuBar(), search] { bar->setActiveAction(search->menuAction()); });
 }
 
-QAction* Form1Window::addMenuCommand(std::string_view name)
+QAction* Form1Window::addMenuCommand(ui::MenuItemId id)
 {
-    ui::MenuItem& item = menuItem(controls(), name);
+    ui::MenuItem& item = controls().menuItem(id);
     QAction* action = menuBar()->addAction(QString::fromStdU16String(item.caption()));
-    action->setObjectName(qtString(name));
+    action->setObjectName(qtString(item.name()));
     binding_->bind(item, action);
     return action;
 }
@@ -99,8 +88,8 @@ QAction* Form1Window::addMenuCommand(std::string_view name)
 void Form1Window::tieCaptions(QWidget* clientArea)
 {
     for (const ControlLayout& row : kLayout)
-        if (!row.captionOf.empty())
-            static_cast<QLabel*>(childWidget(clientArea, row.name))->setBuddy(childWidget(clientArea, row.captionOf));
+        if (row.captionOf)
+            static_cast<QLabel*>(childWidget(clientArea, row.id))->setBuddy(childWidget(clientArea, *row.captionOf));
 }
 
 void Form1Window::orderFocus(QWidget* clientArea)

@@ -23,7 +23,7 @@ public:
 private:
     void buildClientArea();
     void buildMenus();
-    QAction* addMenuCommand(std::string_view name);
+    QAction* addMenuCommand(ui::MenuItemId id);
     static void tieCaptions(QWidget* clientArea);
     static void orderFocus(QWidget* clientArea);
 

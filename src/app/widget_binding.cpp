@@ -10,6 +10,8 @@
 
 namespace sumetora::app {
 
+// Each control's widget is made after the control's kind (widgetKind in
+// window_layout.h), so the casts below by control kind always hold.
 namespace {
 
 void showState(const ui::Control& control, QWidget* widget)
@@ -82,8 +84,8 @@ void WidgetBinding::bind(ui::Control& control, QWidget* widget)
         break;
     }
     case ui::ControlKind::label:
-        // A label keeps its designed colour until the logic sets one.
         showCaption(static_cast<ui::Label&>(control), widget);
+        showColour(static_cast<ui::Label&>(control), widget);
         break;
     case ui::ControlKind::menuItem:
         break;

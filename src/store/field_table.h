@@ -11,10 +11,8 @@ enum class FieldId : std::size_t { kubun, namae, yomi, seinen, botunen, gun, kan
 
 struct FieldSpec {
     FieldId id;
-    std::string_view name;     // the field's and its text box's name
-    std::size_t offset;        // in the record and in the record line
-    std::size_t width;         // CP932 bytes of text: the byte limit of the field
-    std::u16string_view word;  // how the length messages name the field
+    std::size_t offset;  // in the record and in the record line
+    std::size_t width;   // CP932 bytes of text: the byte limit of the field
 };
 
 inline constexpr std::size_t kFieldCount = 11;
@@ -23,17 +21,17 @@ inline constexpr std::size_t kRecordSize = 522;  // the record line and CR LF
 
 // clang-format off
 inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
-    {FieldId::kubun, "kubun", 0, 8, u"区分"},
-    {FieldId::namae, "namae", 8, 20, u"名前"},
-    {FieldId::yomi, "yomi", 28, 40, u"読み"},
-    {FieldId::seinen, "seinen", 68, 6, u"生年"},
-    {FieldId::botunen, "botunen", 74, 6, u"没年"},
-    {FieldId::gun, "gun", 80, 30, u"出身地"},
-    {FieldId::kani, "kani", 110, 30, u"官位"},
-    {FieldId::bikou, "bikou", 140, 200, u"備考"},
-    {FieldId::cho, "cho", 340, 70, u"著作"},
-    {FieldId::mei, "mei", 410, 70, u"名言"},
-    {FieldId::betu, "betu", 480, 40, u"別称"},
+    {FieldId::kubun, 0, 8},
+    {FieldId::namae, 8, 20},
+    {FieldId::yomi, 28, 40},
+    {FieldId::seinen, 68, 6},
+    {FieldId::botunen, 74, 6},
+    {FieldId::gun, 80, 30},
+    {FieldId::kani, 110, 30},
+    {FieldId::bikou, 140, 200},
+    {FieldId::cho, 340, 70},
+    {FieldId::mei, 410, 70},
+    {FieldId::betu, 480, 40},
 }};
 // clang-format on
 

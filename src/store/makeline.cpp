@@ -23,9 +23,9 @@ std::variant<std::string, Refusal> makeline(const FieldTexts& texts)
         const std::u16string& text = texts[static_cast<std::size_t>(fieldSpec.id)];
         const auto bytes = Cp932Codec::instance().encode(text);
         if (!bytes || holdsLineBreakOrNul(text))
-            return Refusal{std::u16string(fieldSpec.word) + u"に使えない文字があります。"};
+            return Refusal{fieldSpec.id, RefusalReason::unusableCharacter};
         if (bytes->size() > fieldSpec.width)
-            return Refusal{std::u16string(fieldSpec.word) + u"が長過ぎます。"};
+            return Refusal{fieldSpec.id, RefusalReason::tooLong};
         line += *bytes;
         line.append(fieldSpec.width - bytes->size(), ' ');
     }

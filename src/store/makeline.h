@@ -7,8 +7,13 @@
 
 namespace sumetora {
 
+// Why a field's text cannot be stored; the window puts it into words.
+enum class RefusalReason { unusableCharacter, tooLong };
+
 struct Refusal {
-    std::u16string message;
+    FieldId field;
+    RefusalReason reason;
+    bool operator==(const Refusal&) const = default;
 };
 
 // The record line (kLineSize bytes of CP932, no line end) composed from the

@@ -26,8 +26,8 @@ std::optional<std::string> listedRecord(std::u16string_view fname, RecordNumber 
 
 void Form1::refillList1()
 {
-    controls_.List1.clear();
-    controls_.List1.addItems(loadnames(kanaPath(fname_)));
+    controls_.listBox(ControlId::namesList).clear();
+    controls_.listBox(ControlId::namesList).addItems(loadnames(kanaPath(fname_)));
     n_ = 1;
     picked_.reset();
 }
@@ -55,8 +55,9 @@ void Form1::onList1Click()
     clearBoxes();
     services_.repaint();
     applyControlStates(controls_, ControlEvent::list1Click);
-    const RecordNumber record = controls_.List1.selectedIndex() + 1;
-    picked_ = SeenRecord{fname_, record, listedRecord(fname_, record, controls_.List1.selectedText())};
+    const RecordNumber record = controls_.listBox(ControlId::namesList).selectedIndex() + 1;
+    picked_ = SeenRecord{fname_, record,
+                         listedRecord(fname_, record, controls_.listBox(ControlId::namesList).selectedText())};
     if (picked_->bytes) {
         showperson(controls_, decodeRecord(*picked_->bytes), YearText::trimmed);
         n_ = record;

@@ -66,16 +66,16 @@ const Row& rowOf(ControlEvent event)
 void applyControlStates(WindowControls& controls, ControlEvent event)
 {
     const Row& row = rowOf(event);
-    setEnabled(controls.Command11, row.newEntry);
-    setEnabled(controls.Command13, row.registerEntry);
-    setEnabled(controls.Command1, row.overwrite);
-    setEnabled(controls.Command14, row.deleteEntry);
-    setVisible(controls.List1, row.list1Shown);
-    setEnabled(controls.List1, row.list1Enabled);
-    setVisible(controls.List2, row.list2Shown);
-    setVisible(controls.List3, row.list3Shown);
+    setEnabled(controls.button(ControlId::newButton), row.newEntry);
+    setEnabled(controls.button(ControlId::registerButton), row.registerEntry);
+    setEnabled(controls.button(ControlId::overwriteButton), row.overwrite);
+    setEnabled(controls.button(ControlId::deleteButton), row.deleteEntry);
+    setVisible(controls.listBox(ControlId::namesList), row.list1Shown);
+    setEnabled(controls.listBox(ControlId::namesList), row.list1Enabled);
+    setVisible(controls.listBox(ControlId::resultsList), row.list2Shown);
+    setVisible(controls.listBox(ControlId::erasList), row.list3Shown);
     if (row.focusNamae)
-        controls.namae.setFocus();
+        controls.textBox(ControlId::nameBox).setFocus();
 }
 
 }  // namespace sumetora::ui

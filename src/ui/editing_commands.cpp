@@ -70,7 +70,7 @@ void Form1::onOverwrite()
     if (services_.message(kOverwriteQuestion, kOverwriteTitle, MessageButtons::yesNo) != MessageAnswer::yes)
         return;
     // Exactly empty: a name of spaces is stored like any other.
-    if (controls_.namae.text().empty()) {
+    if (controls_.textBox(ControlId::nameBox).text().empty()) {
         services_.message(kNoName, kProgramTitle, MessageButtons::ok);
         return;
     }
@@ -83,7 +83,7 @@ void Form1::onOverwrite()
 
 void Form1::onDelete()
 {
-    const int index = controls_.List1.selectedIndex();
+    const int index = controls_.listBox(ControlId::namesList).selectedIndex();
     // The first person of a file cannot be deleted; with nothing selected
     // there is nobody to delete.
     if (index < 1) {
@@ -95,8 +95,8 @@ void Form1::onDelete()
         services_.message(noPersonShown(kDeleteTitle), kErrorTitle, MessageButtons::ok);
         return;
     }
-    const std::u16string question =
-        std::u16string(trim(controls_.List1.selectedText())) + std::u16string(kDeleteQuestionEnd);
+    const std::u16string question = std::u16string(trim(controls_.listBox(ControlId::namesList).selectedText())) +
+                                    std::u16string(kDeleteQuestionEnd);
     if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
         applyControlStates(controls_, ControlEvent::deleteAnswered);
         relistAfterEdit(false);
@@ -114,7 +114,7 @@ std::optional<std::string> Form1::composeLine()
 {
     auto line = makeline(boxTexts(controls_));
     if (const auto* refusal = std::get_if<Refusal>(&line)) {
-        services_.message(refusal->message, kErrorTitle, MessageButtons::ok);
+        services_.message(fieldRefusal(*refusal), kErrorTitle, MessageButtons::ok);
         return std::nullopt;
     }
     return std::get<std::string>(std::move(line));
@@ -124,7 +124,7 @@ std::optional<std::string> Form1::composeLine()
 // nothing when the click on that person found the file changed.
 std::optional<InsertPlace> Form1::registerPlace() const
 {
-    const int index = controls_.List1.selectedIndex();
+    const int index = controls_.listBox(ControlId::namesList).selectedIndex();
     if (index < 0)
         return InsertPlace{0, std::nullopt};
     // A search has made another file current: the selection in the hidden
@@ -173,10 +173,10 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
 void Form1::relistAfterEdit(bool lockList1)
 {
     if (lockList1)
-        controls_.List1.setEnabled(false);
+        controls_.listBox(ControlId::namesList).setEnabled(false);
     refillList1();
     clearBoxes();
-    controls_.List1.setEnabled(true);
+    controls_.listBox(ControlId::namesList).setEnabled(true);
 }
 
 }  // namespace sumetora::ui

@@ -8,21 +8,21 @@ namespace sumetora::ui {
 Form1::Form1(WindowServices& services) : services_(services)
 {
     for (const KanaButton& kana : kKanaButtons)
-        (controls_.*kana.button).setOnClick([this, &file = kana.file] { onKanaButton(file); });
-    controls_.List1.setOnClick([this] { onList1Click(); });
-    controls_.Command11.setOnClick([this] { onNew(); });
-    controls_.Command13.setOnClick([this] { onRegister(); });
-    controls_.Command1.setOnClick([this] { onOverwrite(); });
-    controls_.Command14.setOnClick([this] { onDelete(); });
-    controls_.Command12.setOnClick([this] { onSearch(); });
+        controls_.button(kana.button).setOnClick([this, &file = kana.file] { onKanaButton(file); });
+    controls_.listBox(ControlId::namesList).setOnClick([this] { onList1Click(); });
+    controls_.button(ControlId::newButton).setOnClick([this] { onNew(); });
+    controls_.button(ControlId::registerButton).setOnClick([this] { onRegister(); });
+    controls_.button(ControlId::overwriteButton).setOnClick([this] { onOverwrite(); });
+    controls_.button(ControlId::deleteButton).setOnClick([this] { onDelete(); });
+    controls_.button(ControlId::searchButton).setOnClick([this] { onSearch(); });
     // Enter in the query box is a click of the search button, refused alike when the button is.
-    controls_.kensaku.setOnEnter([this] { controls_.Command12.click(); });
+    controls_.textBox(ControlId::queryBox).setOnEnter([this] { controls_.button(ControlId::searchButton).click(); });
     for (const SearchModeWords& words : kSearchModeWords)
-        (controls_.*words.menuItem).setOnClick([this, &words] { onModeItem(words); });
-    controls_.List3.setOnClick([this] { onList3Click(); });
-    controls_.List2.setOnClick([this] { onList2Click(); });
-    controls_.mnuend.setOnClick([this] { services_.quit(); });
-    controls_.mnuundo.setOnClick([this] { onUndo(); });
+        controls_.menuItem(words.menuItem).setOnClick([this, &words] { onModeItem(words); });
+    controls_.listBox(ControlId::erasList).setOnClick([this] { onList3Click(); });
+    controls_.listBox(ControlId::resultsList).setOnClick([this] { onList2Click(); });
+    controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
+    controls_.menuItem(ControlId::undoItem).setOnClick([this] { onUndo(); });
 }
 
 void Form1::load()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "store/makeline.h"
 #include "store/person_file.h"
 #include "store/utf8.h"
 
@@ -17,6 +19,19 @@ inline constexpr std::u16string_view kOverwriteQuestion = u"上書しますか�
 inline constexpr std::u16string_view kNoName = u"名前が記入されていません。";
 inline constexpr std::u16string_view kDeleteTitle = u"削除";
 inline constexpr std::u16string_view kDeleteQuestionEnd = u" を削除しますか？";  // after the trimmed name
+
+// How the messages name each field, in field order.
+// clang-format off
+inline constexpr std::array<std::u16string_view, kFieldCount> kFieldWords{
+    u"区分", u"名前", u"読み", u"生年", u"没年", u"出身地", u"官位", u"備考", u"著作", u"名言", u"別称",
+};
+// clang-format on
+
+inline std::u16string fieldRefusal(const Refusal& refusal)
+{
+    const std::u16string word(kFieldWords[static_cast<std::size_t>(refusal.field)]);
+    return word + (refusal.reason == RefusalReason::tooLong ? u"が長過ぎます。" : u"に使えない文字があります。");
+}
 
 inline std::u16string quoted(std::u16string_view fname) { return u"「" + std::u16string(fname) + u"」"; }
 

@@ -43,8 +43,8 @@ void showperson(WindowControls& controls, const PersonRecord& person, YearText y
 
 void showage(WindowControls& controls)
 {
-    const std::u16string& born = controls.seinen.text();
-    const std::u16string& died = controls.botunen.text();
+    const std::u16string& born = controls.textBox(ControlId::birthYearBox).text();
+    const std::u16string& died = controls.textBox(ControlId::deathYearBox).text();
     if (trim(born).empty() || trim(died).empty())
         return;
     const auto bornValue = yearValue(born);
@@ -54,7 +54,7 @@ void showage(WindowControls& controls)
     if (!age)
         return;
     const bool uncertain = born.find(u'?') != std::u16string::npos || died.find(u'?') != std::u16string::npos;
-    controls.kyounen.setText(*age + (uncertain ? u"?" : u""));
+    controls.textBox(ControlId::ageAtDeathBox).setText(*age + (uncertain ? u"?" : u""));
 }
 
 }  // namespace sumetora::ui

@@ -32,13 +32,13 @@ std::optional<std::u16string_view> searchMessage(TextSearchResult::Status status
 void Form1::onSearch()
 {
     applyControlStates(controls_, ControlEvent::search);
-    controls_.List2.clear();
+    controls_.listBox(ControlId::resultsList).clear();
     if (kop_ == SearchMode::era)  // the era mode searches from the era list
         return;
-    const TextSearchResult result = textsearch(kop_, controls_.kensaku.text());
+    const TextSearchResult result = textsearch(kop_, controls_.textBox(ControlId::queryBox).text());
     if (result.fname)
         fname_ = *result.fname;
-    controls_.List2.addItems(result.names);
+    controls_.listBox(ControlId::resultsList).addItems(result.names);
     if (const auto message = searchMessage(result.status, kop_))
         tellSearch(*message);
 }
@@ -48,20 +48,21 @@ void Form1::onModeItem(const SearchModeWords& words)
     if (words.mode == SearchMode::era) {
         applyControlStates(controls_, ControlEvent::eraMenu);
         // Appended without emptying: each choice adds the ten eras again.
-        controls_.List3.addItems(std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()));
+        controls_.listBox(ControlId::erasList)
+            .addItems(std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()));
     }
     if (words.prompt)
-        controls_.lblken.setCaption(std::u16string(*words.prompt));
+        controls_.label(ControlId::queryPrompt).setCaption(std::u16string(*words.prompt));
     kop_ = words.mode;
 }
 
 void Form1::onList3Click()
 {
-    const std::u16string era = controls_.List3.selectedText();
+    const std::u16string era = controls_.listBox(ControlId::erasList).selectedText();
     applyControlStates(controls_, ControlEvent::list3Click);
-    controls_.List2.clear();
-    controls_.List2.addItems(erasearch(era));
-    if (controls_.List2.count() == 0)
+    controls_.listBox(ControlId::resultsList).clear();
+    controls_.listBox(ControlId::resultsList).addItems(erasearch(era));
+    if (controls_.listBox(ControlId::resultsList).count() == 0)
         tellSearch(searchModeWords(SearchMode::era).notFound);
 }
 
@@ -69,7 +70,7 @@ void Form1::onList2Click()
 {
     clearBoxes();
     services_.repaint();
-    const OpenedResult result = openresult(controls_.List2.selectedText(), kop_, fname_);
+    const OpenedResult result = openresult(controls_.listBox(ControlId::resultsList).selectedText(), kop_, fname_);
     fname_ = result.fname;
     n_ = result.n;
     if (!result.person)

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "control_table.h"
 #include "search/search_mode.h"
-#include "window_controls.h"
 
 namespace sumetora::ui {
 
@@ -15,19 +15,19 @@ namespace sumetora::ui {
 // message when the result list stays empty.
 struct SearchModeWords {
     SearchMode mode;
-    MenuItem WindowControls::*menuItem;
+    MenuItemId menuItem;
     std::optional<std::u16string_view> prompt;  // the era item keeps the prompt shown
     std::u16string_view notFound;
 };
 
 // clang-format off
 inline constexpr std::array<SearchModeWords, 6> kSearchModeWords{{
-    {SearchMode::reading, &WindowControls::mnuyomi, u"読みを入力", u"その名前の人物は見つかりません。"},
-    {SearchMode::name, &WindowControls::mnunamae, u"名前を入力", u"その名前の人物は見つかりません。"},
-    {SearchMode::era, &WindowControls::mnujidai, std::nullopt, u"その時代の人物は見つかりません。"},
-    {SearchMode::phrase, &WindowControls::mnugoku, u"語句を入力", u"その語句は見つかりません。"},
-    {SearchMode::alias, &WindowControls::mnubetu, u"名前を入力", u"その名前は見つかりません。"},
-    {SearchMode::works, &WindowControls::mnucho, u"名前を入力", u"その語句は見つかりません。"},
+    {SearchMode::reading, ControlId::readingSearchItem, kReadingPrompt, u"その名前の人物は見つかりません。"},
+    {SearchMode::name, ControlId::nameSearchItem, u"名前を入力", u"その名前の人物は見つかりません。"},
+    {SearchMode::era, ControlId::eraSearchItem, std::nullopt, u"その時代の人物は見つかりません。"},
+    {SearchMode::phrase, ControlId::phraseSearchItem, u"語句を入力", u"その語句は見つかりません。"},
+    {SearchMode::alias, ControlId::aliasSearchItem, u"名前を入力", u"その名前は見つかりません。"},
+    {SearchMode::works, ControlId::worksSearchItem, u"名前を入力", u"その語句は見つかりません。"},
 }};
 // clang-format on
 

@@ -6,7 +6,7 @@ namespace sumetora::ui {
 void Form1::remember(SavedEdit edit)
 {
     history_.push_back(std::move(edit));
-    controls_.mnuundo.setEnabled(true);
+    controls_.menuItem(ControlId::undoItem).setEnabled(true);
 }
 
 // The latest save is taken back, whichever file is current now; the window
@@ -24,7 +24,7 @@ void Form1::onUndo()
         history_.pop_back();
         fname_ = edit.fname;
     }
-    controls_.mnuundo.setEnabled(!history_.empty());
+    controls_.menuItem(ControlId::undoItem).setEnabled(!history_.empty());
     finishEdit(result, edit.fname, ControlEvent::undone, true);
 }
 

@@ -16,8 +16,8 @@ QStringList windowPictures()
 {
     QStringList pictures{qtString(kPainting)};
     for (const ControlLayout& row : kLayout)
-        if (row.kind == WidgetKind::pictureButton)
-            pictures << qtString(row.content);
+        if (widgetKind(row) == WidgetKind::pictureButton)
+            pictures << qtString(row.picture);
     return pictures;
 }
 
@@ -62,10 +62,10 @@ private slots:
         for (const QPoint spot : {QPoint(4, 4), QPoint(601, 81), QPoint(1535, 999), QPoint(1000, 961)})
             QCOMPARE(shown.pixelColor(spot), painting.pixelColor(spot));
 
-        for (const char* name : {"Command2", "Command12"}) {
-            QWidget* button = fixture.widget(name);
-            const ControlLayout& layout = *std::ranges::find(kLayout, std::string_view(name), &ControlLayout::name);
-            const QImage face(doubleSizeResource(qtString(layout.content)));
+        for (const ui::ControlId id : {ui::ControlId::kanaAiButton, ui::ControlId::searchButton}) {
+            QWidget* button = fixture.widget(id);
+            const ControlLayout& layout = *std::ranges::find(kLayout, id, &ControlLayout::id);
+            const QImage face(doubleSizeResource(qtString(layout.picture)));
             const QImage grabbed = button->grab().toImage();
             // The face shows the middle of the picture, placed in whole logical
             // pixels; inside the bevel, device pixel for device pixel.

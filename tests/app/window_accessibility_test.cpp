@@ -42,8 +42,9 @@ private slots:
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control));
             QVERIFY2(names.insert(name).second, qPrintable(control + u" shares the name "_s + name));
         };
+        takeName(fixture_->widget(kSearchBackdrop.name), qtString(kSearchBackdrop.name));
         for (const ControlLayout& row : kLayout) {
-            QWidget* widget = fixture_->widget(row.name);
+            QWidget* widget = fixture_->widget(row.id);
             if (!widget->isVisible())
                 continue;
             if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -56,7 +57,7 @@ private slots:
                 if (label->buddy())
                     continue;
             }
-            takeName(widget, qtString(row.name));
+            takeName(widget, qtString(ui::controlSpec(row.id).name));
         }
         QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(fixture_->window().menuBar());
         for (int i = 0; i < menuBar->childCount(); ++i)
@@ -68,12 +69,12 @@ private slots:
     {
         int captioned = 0;
         for (const ControlLayout& row : kLayout) {
-            if (row.captionOf.empty())
+            if (!row.captionOf)
                 continue;
-            auto* label = qobject_cast<QLabel*>(fixture_->widget(row.name));
-            QWidget* box = fixture_->widget(row.captionOf);
+            auto* label = qobject_cast<QLabel*>(fixture_->widget(row.id));
+            QWidget* box = fixture_->widget(*row.captionOf);
             QCOMPARE(label->buddy(), box);
-            if (row.name != "lblken") {  // the prompt says what to type, not what the box holds
+            if (row.id != ui::ControlId::queryPrompt) {  // the prompt says what to type, not what the box holds
                 QString caption = label->text();
                 QCOMPARE(accessibleName(box), caption.remove(u'\u3000'));
             }
@@ -84,12 +85,12 @@ private slots:
             const auto byThisLabel = [labelInterface](const auto& relation) {
                 return relation.first == labelInterface;
             };
-            QVERIFY2(std::ranges::any_of(relations, byThisLabel), row.name.data());
+            QVERIFY2(std::ranges::any_of(relations, byThisLabel), ui::controlSpec(row.id).name.data());
         }
         QCOMPARE(captioned, 12);  // the eleven captions and the search prompt
 
         for (const auto& [button, file] : ui::kKanaButtons)
-            QCOMPARE(accessibleName(fixture_->widget((fixture_->controls().*button).name())),
+            QCOMPARE(accessibleName(fixture_->widget(button.id)),
                      QString(QChar(file.firstKana)) + QChar(file.lastKana));
         QCOMPARE(accessibleName(fixture_->widget("Command12")), u"検索"_s);
     }

@@ -43,9 +43,9 @@ private slots:
     {
         auto* namae = qobject_cast<QLineEdit*>(fixture_->widget("namae"));
         QTest::keyClicks(namae, u"Oda"_s);
-        QCOMPARE(fixture_->controls().namae.text(), u"Oda");
+        QCOMPARE(fixture_->controls().textBox(ui::ControlId::nameBox).text(), u"Oda");
 
-        fixture_->controls().yomi.setText(u"おだのぶなが");
+        fixture_->controls().textBox(ui::ControlId::readingBox).setText(u"おだのぶなが");
         QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget("yomi"))->text(), u"おだのぶなが"_s);
     }
 
@@ -62,20 +62,20 @@ private slots:
         QApplication::clipboard()->setText(u"上洛\r\n城\n\n寺\r"_s);
         bikou->paste();
         QCOMPARE(bikou->toPlainText(), u"ab上洛 城  寺 "_s);
-        QCOMPARE(fixture_->controls().bikou.text(), u"ab上洛 城  寺 ");
+        QCOMPARE(fixture_->controls().textBox(ui::ControlId::notesBox).text(), u"ab上洛 城  寺 ");
     }
 
     void clickingANameSelectsItAndShowsThePerson()
     {
         auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
         clickRow(list1, 1);
-        QCOMPARE(fixture_->controls().List1.selectedIndex(), 1);
+        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), 1);
         QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget("namae"))->text(),
                  QString::fromStdU16String(std::u16string(test::kListedNames[1])));
         QVERIFY(fixture_->widget("Command1")->isEnabled());
 
         QTest::keyClick(list1, Qt::Key_Down);
-        QCOMPARE(fixture_->controls().List1.selectedIndex(), 2);
+        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), 2);
         QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget("namae"))->text(),
                  QString::fromStdU16String(std::u16string(test::kListedNames[2])));
     }
@@ -88,7 +88,7 @@ private slots:
         const QRect row1 = list1->visualRect(list1->model()->index(1, 0));
         QTest::mouseClick(list1->viewport(), Qt::LeftButton, Qt::ControlModifier, row1.center());
         QTest::keyClick(list1, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(fixture_->controls().List1.selectedIndex(), 1);
+        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), 1);
         QCOMPARE(list1->selectionModel()->selectedRows().size(), 1);
     }
 
@@ -99,7 +99,7 @@ private slots:
         qobject_cast<QAbstractButton*>(fixture_->widget("Command2"))->click();
         QVERIFY(list1->selectionModel()->selectedRows().isEmpty());
         QCOMPARE(list1->model()->rowCount(), 3);
-        QCOMPARE(fixture_->controls().List1.selectedIndex(), -1);
+        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), -1);
         // A click of List1 would have made Overwrite live again.
         QVERIFY(!fixture_->widget("Command1")->isEnabled());
     }
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(list3->model()->rowCount(), 10);
         search->actions().at(1)->trigger();  // 名前検索
         QCOMPARE(qobject_cast<QLabel*>(fixture_->widget("lblken"))->text(),
-                 QString::fromStdU16String(fixture_->controls().lblken.caption()));
+                 QString::fromStdU16String(fixture_->controls().label(ui::ControlId::queryPrompt).caption()));
         QVERIFY(list3->isVisible());
 
         std::vector<SeenBox> seen;

@@ -26,6 +26,7 @@ public:
     ui::WindowControls& controls() { return window_->controls(); }
     // The widget of a named control, Shape1 included.
     QWidget* widget(std::string_view name) const;
+    QWidget* widget(ui::ControlId id) const { return widget(ui::controlSpec(id).name); }
 
 private:
     fixture::TempFolder folder_;

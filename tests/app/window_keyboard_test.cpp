@@ -120,7 +120,7 @@ private slots:
         test::WindowFixture fixture;
         auto* namae = qobject_cast<QLineEdit*>(fixture.widget("namae"));
         typeJapanese(namae, u"あけち"_s);
-        QCOMPARE(fixture.controls().namae.text(), u"あけち");
+        QCOMPARE(fixture.controls().textBox(ui::ControlId::nameBox).text(), u"あけち");
         QTest::keyClick(namae, Qt::Key_Return);
         QVERIFY(fixture.widget("List1")->isVisible());
         QVERIFY(!fixture.widget("List2")->isVisible());

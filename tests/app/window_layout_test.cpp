@@ -26,22 +26,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isOfKind(QWidget* widget, WidgetKind kind)
+// The widget each control shows as.
+enum class Widget { lineEdit, notesBox, list, label, pictureButton, captionButton, shape };
+
+bool isOfKind(QWidget* widget, Widget kind)
 {
     switch (kind) {
-    case WidgetKind::lineEdit:
+    case Widget::lineEdit:
         return qobject_cast<QLineEdit*>(widget);
-    case WidgetKind::notesBox:
+    case Widget::notesBox:
         return dynamic_cast<NotesBox*>(widget);
-    case WidgetKind::list:
+    case Widget::list:
         return qobject_cast<QListView*>(widget);
-    case WidgetKind::label:
+    case Widget::label:
         return qobject_cast<QLabel*>(widget);
-    case WidgetKind::pictureButton:
+    case Widget::pictureButton:
         return dynamic_cast<PictureButton*>(widget);
-    case WidgetKind::captionButton:
+    case Widget::captionButton:
         return qobject_cast<QPushButton*>(widget);
-    case WidgetKind::shape:
+    case Widget::shape:
         return dynamic_cast<RoundedRectangle*>(widget);
     }
     return false;
@@ -55,20 +58,20 @@ const std::set<QString> kMincho{u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s};
 // table, so that a wrong value in that table fails.
 struct ExpectedControl {
     const char* name;
-    WidgetKind kind;
+    Widget kind;
     QRect place;
-    const std::set<QString>* faces;
+    const std::set<QString>* faces;  // none: no text, no font to check
     double points;
     std::optional<QRgb> background;  // none: the system's colours, not checked
     const char16_t* text = u"";      // a label's or a button's text at start
     bool centred = false;
 };
 
-using enum WidgetKind;
+using enum Widget;
 constexpr std::optional<QRgb> kSystem;
 
 const ExpectedControl kExpected[] = {
-    {"Shape1", shape, {640, 360, 113, 105}, &kGothic, 9, 0x008080},
+    {"Shape1", shape, {640, 360, 113, 105}, nullptr, 0, 0x008080},  // a shape shows no text
 
     {"label1(4)", label, {32, 136, 97, 25}, &kMincho, 11.25, kSystem, u"生　年", true},
     {"label1(7)", label, {120, 136, 97, 25}, &kMincho, 11.25, kSystem, u"没　年", true},
@@ -170,10 +173,12 @@ private slots:
         QCOMPARE(widget->geometry(), expected.place);
         QVERIFY(isOfKind(widget, expected.kind));
 
-        const QFontInfo font(widget->font());
-        QVERIFY2(expected.faces->contains(font.family()), qPrintable(font.family()));
-        QVERIFY(font.bold());
-        QCOMPARE(font.pointSizeF(), expected.points);
+        if (expected.faces) {
+            const QFontInfo font(widget->font());
+            QVERIFY2(expected.faces->contains(font.family()), qPrintable(font.family()));
+            QVERIFY(font.bold());
+            QCOMPARE(font.pointSizeF(), expected.points);
+        }
 
         if (expected.background) {
             const QPalette::ColorRole role = expected.kind == captionButton ? QPalette::Button : QPalette::Base;

@@ -46,7 +46,8 @@ TEST_P(SampleFile, FieldsAreValidCp932RoutedToThisFileWithAKnownEra)
         for (const auto& fieldSpec : kFields) {
             // Each field decodes on its own, so no character straddles two fields.
             const auto text = Cp932Codec::instance().decode(record.substr(fieldSpec.offset, fieldSpec.width));
-            EXPECT_EQ(text.find(Cp932Codec::kInvalid), std::u16string::npos) << fieldSpec.name << " at " << at;
+            EXPECT_EQ(text.find(Cp932Codec::kInvalid), std::u16string::npos)
+                << "field at " << fieldSpec.offset << " of record at " << at;
         }
         const PersonRecord person = decodeRecord(record);
         const auto era = trim(person[FieldId::kubun]);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -18,45 +19,48 @@ std::u16string repeat(std::u16string_view unit, std::size_t times)
     return text;
 }
 
-std::u16string refusalOf(const FieldTexts& boxes)
+std::optional<Refusal> refusalOf(const FieldTexts& boxes)
 {
     const auto result = makeline(boxes);
     const auto* refusal = std::get_if<Refusal>(&result);
-    return refusal ? refusal->message : u"";
+    return refusal ? std::optional(*refusal) : std::nullopt;
 }
+
+constexpr Refusal tooLong(FieldId field) { return {field, RefusalReason::tooLong}; }
+constexpr Refusal unusable(FieldId field) { return {field, RefusalReason::unusableCharacter}; }
 
 TEST(Makeline, RefusesTheFirstFieldThatCannotBeStored)
 {
     const struct {
         FieldTexts boxes;
-        std::u16string message;
+        std::optional<Refusal> refusal;
     } cases[] = {
-        {texts({u"", repeat(u"字", 10)}), u""},
-        {texts({u"", repeat(u"字", 11)}), u"名前が長過ぎます。"},
-        {texts({u"", repeat(u"a", 20)}), u""},
-        {texts({u"", repeat(u"a", 21)}), u"名前が長過ぎます。"},
-        {texts({u"安土桃山時代", repeat(u"字", 11)}), u"区分が長過ぎます。"},
-        {texts({u"", u"", repeat(u"よ", 21)}), u"読みが長過ぎます。"},
-        {texts({u"", u"", u"", u"1600?? "}), u"生年が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"1234567"}), u"没年が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"", repeat(u"国", 16)}), u"出身地が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"", u"", repeat(u"官", 16)}), u"官位が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"", u"", u"", repeat(u"事", 101)}), u"備考が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"著", 36)}), u"著作が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"名", 36)}), u"名言が長過ぎます。"},
-        {texts({u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"別", 20)}), u""},
-        {texts({u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"別", 20) + u"x"}), u"別称が長過ぎます。"},
-        {texts({u"", u"한"}), u"名前に使えない文字があります。"},
-        {texts({u"", u"", u"", u"", u"", u"", u"", u"一行\r\n二行"}), u"備考に使えない文字があります。"},
-        {texts({u"", u"", u"", u"", u"", u"", u"", u"改行\n"}), u"備考に使えない文字があります。"},
-        {texts({u"", std::u16string(u"a\0b", 3)}), u"名前に使えない文字があります。"},
+        {texts({u"", repeat(u"字", 10)}), std::nullopt},
+        {texts({u"", repeat(u"字", 11)}), tooLong(FieldId::namae)},
+        {texts({u"", repeat(u"a", 20)}), std::nullopt},
+        {texts({u"", repeat(u"a", 21)}), tooLong(FieldId::namae)},
+        {texts({u"安土桃山時代", repeat(u"字", 11)}), tooLong(FieldId::kubun)},
+        {texts({u"", u"", repeat(u"よ", 21)}), tooLong(FieldId::yomi)},
+        {texts({u"", u"", u"", u"1600?? "}), tooLong(FieldId::seinen)},
+        {texts({u"", u"", u"", u"", u"1234567"}), tooLong(FieldId::botunen)},
+        {texts({u"", u"", u"", u"", u"", repeat(u"国", 16)}), tooLong(FieldId::gun)},
+        {texts({u"", u"", u"", u"", u"", u"", repeat(u"官", 16)}), tooLong(FieldId::kani)},
+        {texts({u"", u"", u"", u"", u"", u"", u"", repeat(u"事", 101)}), tooLong(FieldId::bikou)},
+        {texts({u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"著", 36)}), tooLong(FieldId::cho)},
+        {texts({u"", u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"名", 36)}), tooLong(FieldId::mei)},
+        {texts({u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"別", 20)}), std::nullopt},
+        {texts({u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", repeat(u"別", 20) + u"x"}), tooLong(FieldId::betu)},
+        {texts({u"", u"한"}), unusable(FieldId::namae)},
+        {texts({u"", u"", u"", u"", u"", u"", u"", u"一行\r\n二行"}), unusable(FieldId::bikou)},
+        {texts({u"", u"", u"", u"", u"", u"", u"", u"改行\n"}), unusable(FieldId::bikou)},
+        {texts({u"", std::u16string(u"a\0b", 3)}), unusable(FieldId::namae)},
         // an unusable character is reported before the length of its own field
-        {texts({u"", repeat(u"字", 11) + u"😀"}), u"名前に使えない文字があります。"},
+        {texts({u"", repeat(u"字", 11) + u"😀"}), unusable(FieldId::namae)},
         // but fields are checked in order
-        {texts({u"安土桃山時代", u"😀"}), u"区分が長過ぎます。"},
+        {texts({u"安土桃山時代", u"😀"}), tooLong(FieldId::kubun)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(refusalOf(c.boxes), c.message) << testing::PrintToString(c.message);
+        EXPECT_EQ(refusalOf(c.boxes), c.refusal) << testing::PrintToString(c.boxes);
 }
 
 TEST(Makeline, PadsEachFieldWithSpacesToItsWidth)

@@ -42,7 +42,8 @@ std::string recordBytes(const FieldTexts& person)
 {
     auto line = makeline(person);
     if (const auto* refusal = std::get_if<Refusal>(&line))
-        throw std::invalid_argument("fixture person does not fit: " + toUtf8(refusal->message));
+        throw std::invalid_argument("fixture person does not fit: field " +
+                                    std::to_string(static_cast<int>(refusal->field)));
     return std::get<std::string>(line) + "\r\n";
 }
 

@@ -11,34 +11,34 @@ namespace {
 struct Situation {
     const char* name;
     std::function<void(WindowTest&)> reach;
-    const char* listShown;  // "List1" or "List2"
+    ControlId listShown;  // namesList or resultsList
     bool eraListShown;
     std::u16string liveButtons;
 };
 
-void selectPerson(WindowTest& t) { t.window().List1.userSelect(1); }
+void selectPerson(WindowTest& t) { t.window().listBox(ControlId::namesList).userSelect(1); }
 void newEntry(WindowTest& t)
 {
     selectPerson(t);
-    t.window().Command11.click();
+    t.window().button(ControlId::newButton).click();
 }
 void searchResults(WindowTest& t) { t.search(u"た"); }
 void eraResults(WindowTest& t)
 {
-    t.clickMenu("mnujidai");
-    t.window().List3.userSelect(7);
+    t.clickMenu(ControlId::eraSearchItem);
+    t.window().listBox(ControlId::erasList).userSelect(7);
 }
 
 void registerEntry(WindowTest& t)
 {
     t.type(person({u"戦国", u"真田幸村"}));
-    t.window().Command13.click();
+    t.window().button(ControlId::registerButton).click();
 }
 
 void overwrite(WindowTest& t)
 {
     t.services.willAnswer(MessageAnswer::yes);
-    t.window().Command1.click();
+    t.window().button(ControlId::overwriteButton).click();
 }
 
 // Another program puts someone else where the listed 武田信玄 stood.
@@ -50,42 +50,42 @@ void changeSecondRecord(WindowTest& t)
 
 // clang-format off
 const Situation kSituations[] = {
-    {"browsing after start", [](WindowTest&) {}, "List1", false, u""},
-    {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, "List1", false, u""},
-    {"browsing after Register", [](WindowTest& t) { newEntry(t); registerEntry(t); }, "List1", false, u""},
-    {"browsing after Overwrite", [](WindowTest& t) { selectPerson(t); overwrite(t); }, "List1", false, u""},
+    {"browsing after start", [](WindowTest&) {}, ControlId::namesList, false, u""},
+    {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, ControlId::namesList, false, u""},
+    {"browsing after Register", [](WindowTest& t) { newEntry(t); registerEntry(t); }, ControlId::namesList, false, u""},
+    {"browsing after Overwrite", [](WindowTest& t) { selectPerson(t); overwrite(t); }, ControlId::namesList, false, u""},
     {"browsing after Delete", [](WindowTest& t) {
          selectPerson(t);
          t.services.willAnswer(MessageAnswer::no);
-         t.window().Command14.click();
-     }, "List1", false, u""},
-    {"person selected", selectPerson, "List1", false, u"新規 上書 削除"},
+         t.window().button(ControlId::deleteButton).click();
+     }, ControlId::namesList, false, u""},
+    {"person selected", selectPerson, ControlId::namesList, false, u"新規 上書 削除"},
     {"a name selected whose record changed since it was listed",
-     [](WindowTest& t) { changeSecondRecord(t); selectPerson(t); }, "List1", false, u"新規 上書 削除"},
-    {"browsing after an undo", [](WindowTest& t) { selectPerson(t); overwrite(t); t.clickMenu("mnuundo"); }, "List1",
+     [](WindowTest& t) { changeSecondRecord(t); selectPerson(t); }, ControlId::namesList, false, u"新規 上書 削除"},
+    {"browsing after an undo", [](WindowTest& t) { selectPerson(t); overwrite(t); t.clickMenu(ControlId::undoItem); }, ControlId::namesList,
      false, u""},
     {"browsing after an edit of a record changed elsewhere",
-     [](WindowTest& t) { selectPerson(t); changeSecondRecord(t); overwrite(t); }, "List1", false, u""},
-    {"new entry", newEntry, "List1", false, u"新規 登録"},
-    {"search results", [](WindowTest& t) { selectPerson(t); searchResults(t); }, "List2", false, u""},
-    {"search results after New", [](WindowTest& t) { newEntry(t); searchResults(t); }, "List2", false, u"登録"},
-    {"era list open", [](WindowTest& t) { selectPerson(t); t.clickMenu("mnujidai"); }, "List1", true, u"新規 上書 削除"},
-    {"era list open over results", [](WindowTest& t) { searchResults(t); t.clickMenu("mnujidai"); t.clickMenu("mnunamae"); },
-     "List2", true, u""},
-    {"era list open after a kana button", [](WindowTest& t) { t.clickMenu("mnujidai"); t.clickKana(u"かこ.txt"); },
-     "List1", true, u""},
-    {"era results", [](WindowTest& t) { selectPerson(t); eraResults(t); }, "List2", false, u"新規 上書"},
-    {"era results after New", [](WindowTest& t) { newEntry(t); eraResults(t); }, "List2", false, u"新規 登録"},
-    {"a result opened", [](WindowTest& t) { selectPerson(t); eraResults(t); t.window().List2.userSelect(0); },
-     "List2", false, u"新規 上書"},
+     [](WindowTest& t) { selectPerson(t); changeSecondRecord(t); overwrite(t); }, ControlId::namesList, false, u""},
+    {"new entry", newEntry, ControlId::namesList, false, u"新規 登録"},
+    {"search results", [](WindowTest& t) { selectPerson(t); searchResults(t); }, ControlId::resultsList, false, u""},
+    {"search results after New", [](WindowTest& t) { newEntry(t); searchResults(t); }, ControlId::resultsList, false, u"登録"},
+    {"era list open", [](WindowTest& t) { selectPerson(t); t.clickMenu(ControlId::eraSearchItem); }, ControlId::namesList, true, u"新規 上書 削除"},
+    {"era list open over results", [](WindowTest& t) { searchResults(t); t.clickMenu(ControlId::eraSearchItem); t.clickMenu(ControlId::nameSearchItem); },
+     ControlId::resultsList, true, u""},
+    {"era list open after a kana button", [](WindowTest& t) { t.clickMenu(ControlId::eraSearchItem); t.clickKana(u"かこ.txt"); },
+     ControlId::namesList, true, u""},
+    {"era results", [](WindowTest& t) { selectPerson(t); eraResults(t); }, ControlId::resultsList, false, u"新規 上書"},
+    {"era results after New", [](WindowTest& t) { newEntry(t); eraResults(t); }, ControlId::resultsList, false, u"新規 登録"},
+    {"a result opened", [](WindowTest& t) { selectPerson(t); eraResults(t); t.window().listBox(ControlId::resultsList).userSelect(0); },
+     ControlId::resultsList, false, u"新規 上書"},
     {"Register while results are shown", [](WindowTest& t) { newEntry(t); searchResults(t); registerEntry(t); },
-     "List2", false, u""},
+     ControlId::resultsList, false, u""},
     {"Overwrite while results are shown", [](WindowTest& t) {
          selectPerson(t);
          eraResults(t);
-         t.window().List2.userSelect(0);
+         t.window().listBox(ControlId::resultsList).userSelect(0);
          overwrite(t);
-     }, "List2", false, u""},
+     }, ControlId::resultsList, false, u""},
 };
 // clang-format on
 
@@ -98,15 +98,16 @@ TEST_F(WindowTest, EachSituationShowsItsListsAndLiveButtons)
         writeFile(u"あい.txt", people);
         start();
         situation.reach(*this);
-        const bool list1 = std::string_view(situation.listShown) == "List1";
-        EXPECT_EQ(window().List1.visible(), list1);
-        EXPECT_EQ(window().List2.visible(), !list1);
-        EXPECT_EQ(window().List3.visible(), situation.eraListShown);
+        const bool list1 = situation.listShown == ControlId::namesList;
+        EXPECT_EQ(window().listBox(ControlId::namesList).visible(), list1);
+        EXPECT_EQ(window().listBox(ControlId::resultsList).visible(), !list1);
+        EXPECT_EQ(window().listBox(ControlId::erasList).visible(), situation.eraListShown);
         EXPECT_EQ(liveEditingButtons(), situation.liveButtons);
         // Between events List1 is enabled, and Delete is live only for a name selected in the shown List1.
-        EXPECT_TRUE(window().List1.enabled());
-        if (window().Command14.enabled()) {
-            EXPECT_TRUE(window().List1.visible() && window().List1.selectedIndex() >= 0);
+        EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
+        if (window().button(ControlId::deleteButton).enabled()) {
+            EXPECT_TRUE(window().listBox(ControlId::namesList).visible() &&
+                        window().listBox(ControlId::namesList).selectedIndex() >= 0);
         }
     }
 }
@@ -121,20 +122,21 @@ TEST_F(WindowTest, OverwriteAfterOpeningAnEraResultWritesThatRecordOfItsFile)
     writeFile(u"あい.txt", {kenshin});
     writeFile(u"さそ.txt", {shingen, yukimura});
     start();
-    window().List1.userSelect(0);
-    clickMenu("mnujidai");
-    window().List3.userSelect(9);  // 江戸
-    window().List2.userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(0);
+    clickMenu(ControlId::eraSearchItem);
+    window().listBox(ControlId::erasList).userSelect(9);  // 江戸
+    window().listBox(ControlId::resultsList).userSelect(0);
     ASSERT_EQ(form->fname(), u"さそ.txt");
     ASSERT_EQ(form->n(), 2);
-    window().mei.setText(u"日本一の兵");
+    window().textBox(ControlId::sayingsBox).setText(u"日本一の兵");
     overwrite(*this);
     FieldTexts written = yukimura;
     written[static_cast<std::size_t>(FieldId::mei)] = u"日本一の兵";
     EXPECT_EQ(fileBytes(u"さそ.txt"), recordsBytes({shingen, written}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin}));
-    EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"武田信玄", u"真田幸村"}));
-    EXPECT_TRUE(window().List2.visible());
+    EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
+              (std::vector<std::u16string>{u"武田信玄", u"真田幸村"}));
+    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
 }
 
 }  // namespace

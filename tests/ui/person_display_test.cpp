@@ -41,10 +41,10 @@ TEST(ShowAge, WritesTheAgeAtDeathFromTheYearBoxes)
     // clang-format on
     for (const auto& [seinen, botunen, kyounen] : cases) {
         WindowControls window;
-        window.seinen.setText(seinen);
-        window.botunen.setText(botunen);
+        window.textBox(ControlId::birthYearBox).setText(seinen);
+        window.textBox(ControlId::deathYearBox).setText(botunen);
         showage(window);
-        EXPECT_EQ(window.kyounen.text(), kyounen)
+        EXPECT_EQ(window.textBox(ControlId::ageAtDeathBox).text(), kyounen)
             << ::testing::PrintToString(seinen) << " to " << ::testing::PrintToString(botunen);
     }
 }
@@ -52,10 +52,10 @@ TEST(ShowAge, WritesTheAgeAtDeathFromTheYearBoxes)
 TEST(ShowAgeKeepsItsBox, WhenAYearIsMissing)
 {
     WindowControls window;
-    window.kyounen.setText(u"99");
-    window.seinen.setText(u"1600");
+    window.textBox(ControlId::ageAtDeathBox).setText(u"99");
+    window.textBox(ControlId::birthYearBox).setText(u"1600");
     showage(window);
-    EXPECT_EQ(window.kyounen.text(), u"99");
+    EXPECT_EQ(window.textBox(ControlId::ageAtDeathBox).text(), u"99");
 }
 
 PersonRecord stored(const FieldTexts& texts) { return decodeRecord(fixture::recordBytes(texts)); }
@@ -69,16 +69,16 @@ TEST(ShowPerson, PutsTrimmedFieldsIntoTheBoxesAndTheAliasWithoutItsLineEnd)
     showperson(window, stored(texts), YearText::trimmed);
     for (const FieldSpec& fieldSpec : kFields)
         EXPECT_EQ(window.fieldBox(fieldSpec.id).text(), texts[static_cast<std::size_t>(fieldSpec.id)])
-            << fieldSpec.name;
+            << window.fieldBox(fieldSpec.id).name();
 }
 
 TEST(ShowPerson, ShowsTheYearsWithTheirFillSpacesWhenAskedTo)
 {
     WindowControls window;
     showperson(window, stored(fixture::texts({u"", u"信長", u"", u"1534", u"?"})), YearText::asStored);
-    EXPECT_EQ(window.seinen.text(), u"1534  ");
-    EXPECT_EQ(window.botunen.text(), u"?     ");
-    EXPECT_EQ(window.namae.text(), u"信長");
+    EXPECT_EQ(window.textBox(ControlId::birthYearBox).text(), u"1534  ");
+    EXPECT_EQ(window.textBox(ControlId::deathYearBox).text(), u"?     ");
+    EXPECT_EQ(window.textBox(ControlId::nameBox).text(), u"信長");
 }
 
 TEST(ShowPerson, CutsTheAliasBeforeTheCharacterThatPrecedesTheFirstLineFeed)
@@ -96,7 +96,7 @@ TEST(ShowPerson, CutsTheAliasBeforeTheCharacterThatPrecedesTheFirstLineFeed)
         PersonRecord person;
         person[FieldId::betu] = field;
         showperson(window, person, YearText::trimmed);
-        EXPECT_EQ(window.betu.text(), shown) << ::testing::PrintToString(field);
+        EXPECT_EQ(window.textBox(ControlId::aliasBox).text(), shown) << ::testing::PrintToString(field);
     }
 }
 
@@ -107,16 +107,16 @@ TEST(Tclear, EmptiesEveryTextBoxAndNothingElse)
         if (control.kind() == ControlKind::textBox)
             static_cast<TextBox&>(control).setText(u"x");
     });
-    window.lblken.setCaption(u"名前を入力");
-    window.List1.addItem(u"信長");
+    window.label(ControlId::queryPrompt).setCaption(u"名前を入力");
+    window.listBox(ControlId::namesList).addItem(u"信長");
     tclear(window);
     window.visit([](Control& control) {
         if (control.kind() == ControlKind::textBox) {
             EXPECT_EQ(static_cast<TextBox&>(control).text(), u"") << control.name();
         }
     });
-    EXPECT_EQ(window.lblken.caption(), u"名前を入力");
-    EXPECT_EQ(window.List1.count(), 1);
+    EXPECT_EQ(window.label(ControlId::queryPrompt).caption(), u"名前を入力");
+    EXPECT_EQ(window.listBox(ControlId::namesList).count(), 1);
 }
 
 }  // namespace

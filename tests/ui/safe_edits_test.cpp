@@ -38,22 +38,22 @@ std::vector<std::u16string> names(const std::vector<FieldTexts>& persons)
 
 void newEntry(WindowTest& t, const FieldTexts& typed)
 {
-    t.window().Command11.click();
+    t.window().button(ControlId::newButton).click();
     t.type(typed);
 }
 
-void registerTyped(WindowTest& t) { t.window().Command13.click(); }
+void registerTyped(WindowTest& t) { t.window().button(ControlId::registerButton).click(); }
 
 void overwriteYes(WindowTest& t)
 {
     t.services.willAnswer(MessageAnswer::yes);
-    t.window().Command1.click();
+    t.window().button(ControlId::overwriteButton).click();
 }
 
 void deleteYes(WindowTest& t)
 {
     t.services.willAnswer(MessageAnswer::yes);
-    t.window().Command14.click();
+    t.window().button(ControlId::deleteButton).click();
 }
 
 struct ChangedElsewhere {
@@ -71,7 +71,7 @@ struct ChangedElsewhere {
 // what the user typed so that they can pick again and retry.
 TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
 {
-    const auto typeOffice = [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); };
+    const auto typeOffice = [](WindowTest& t) { t.window().textBox(ControlId::rankBox).setText(u"左兵衛督"); };
     // clang-format off
     const ChangedElsewhere cases[] = {
         {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
@@ -92,7 +92,7 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         SCOPED_TRACE(c.story);
         writeFile(u"あい.txt", c.before);
         start();
-        window().List1.userSelect(c.pick);
+        window().listBox(ControlId::namesList).userSelect(c.pick);
         c.type(*this);
         const FieldTexts typed = boxes();
         writeFile(u"あい.txt", c.after);
@@ -106,9 +106,9 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         EXPECT_EQ(services.messages, expected);
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.after));
         EXPECT_EQ(boxes(), typed);
-        EXPECT_EQ(trimmedItems(window().List1), names(c.after));
-        EXPECT_EQ(window().List1.selectedIndex(), -1);
-        EXPECT_TRUE(window().List1.enabled());
+        EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)), names(c.after));
+        EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
+        EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
         EXPECT_EQ(liveEditingButtons(), u"");
         EXPECT_EQ(services.beeps, 0);
         EXPECT_EQ(form->n(), 1);
@@ -124,30 +124,30 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
     other.load();
 
     // Both pick 尊氏 and register a person after him, in turn.
-    window().List1.userSelect(0);
-    other.controls().List1.userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(0);
+    other.controls().listBox(ControlId::namesList).userSelect(0);
     newEntry(*this, moronao);
-    other.controls().Command11.click();
+    other.controls().button(ControlId::newButton).click();
     for (const FieldSpec& fieldSpec : kFields)
         other.controls().fieldBox(fieldSpec.id).setText(yoshiakira[static_cast<std::size_t>(fieldSpec.id)]);
-    window().Command13.click();
-    other.controls().Command13.click();
+    window().button(ControlId::registerButton).click();
+    other.controls().button(ControlId::registerButton).click();
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, moronao, tadayoshi}));
     EXPECT_TRUE(otherServices.messages.empty());
 
     // This window shows 直義; the other one deletes a person in front of him.
     clickKana(u"あい.txt");
-    window().List1.userSelect(3);
-    other.controls().List1.userSelect(1);
+    window().listBox(ControlId::namesList).userSelect(3);
+    other.controls().listBox(ControlId::namesList).userSelect(1);
     otherServices.willAnswer(MessageAnswer::yes);
-    other.controls().Command14.click();
-    window().kani.setText(u"左兵衛督");
+    other.controls().button(ControlId::deleteButton).click();
+    window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "高師直 was not overwritten";
 
     // Picked again, 直義 is overwritten where he stands now.
-    window().List1.userSelect(2);
-    window().kani.setText(u"左兵衛督");
+    window().listBox(ControlId::namesList).userSelect(2);
+    window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
     EXPECT_TRUE(otherServices.allAnswersUsed());
@@ -162,21 +162,22 @@ TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEa
     const std::string bytes = fixture::recordBytes(takauji) + zeroName + recordsBytes({tadayoshi, yoshiakira});
     writeFileBytes(u"あい.txt", bytes);
     start();
-    ASSERT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"足利尊氏", u"足利直義", u"足利義詮"}));
-    window().List1.userSelect(0);
-    window().List1.userSelect(1);
+    ASSERT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
+              (std::vector<std::u16string>{u"足利尊氏", u"足利直義", u"足利義詮"}));
+    window().listBox(ControlId::namesList).userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(1);
     EXPECT_TRUE(allTextBoxesEmpty());
     EXPECT_EQ(liveEditingButtons(), u"新規 上書 削除");
     type(with(tadayoshi, FieldId::kani, u"左兵衛督"));
 
-    window().Command1.click();
-    window().Command14.click();
+    window().button(ControlId::overwriteButton).click();
+    window().button(ControlId::deleteButton).click();
     EXPECT_EQ(services.messages, (std::vector<ShownMessage>{error(u"上書する人物が表示されていません。"),
                                                             error(u"削除する人物が表示されていません。")}));
     EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
 
     // 尊氏 is shown and could be overwritten, but the file would lose the name's hidden bytes.
-    window().List1.userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(0);
     services.messages.clear();
     overwriteYes(*this);
     EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は2件目から形式が崩れているため、書き込めません。"));
@@ -195,16 +196,16 @@ TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
         std::function<void(WindowTest&)> type, command;
     } commands[] = {
         {"Register", [](WindowTest& t) { newEntry(t, moronao); }, registerTyped},
-        {"Overwrite", [](WindowTest& t) { t.window().kani.setText(u"左兵衛督"); }, overwriteYes},
+        {"Overwrite", [](WindowTest& t) { t.window().textBox(ControlId::rankBox).setText(u"左兵衛督"); }, overwriteYes},
         {"Delete", [](WindowTest&) {}, deleteYes},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         writeFileBytes(u"あい.txt", bytes);
         start();
-        EXPECT_EQ(window().List1.count(), 4);
-        window().List1.userSelect(1);
-        EXPECT_EQ(window().namae.text(), u"足利直義");
+        EXPECT_EQ(window().listBox(ControlId::namesList).count(), 4);
+        window().listBox(ControlId::namesList).userSelect(1);
+        EXPECT_EQ(window().textBox(ControlId::nameBox).text(), u"足利直義");
         c.type(*this);
         const FieldTexts typed = boxes();
         const std::u16string live = liveEditingButtons();
@@ -213,7 +214,7 @@ TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
         EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
         EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
         EXPECT_EQ(boxes(), typed);
-        EXPECT_EQ(window().List1.selectedIndex(), 1);
+        EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);
         EXPECT_EQ(liveEditingButtons(), live);
         EXPECT_EQ(services.beeps, 0);
     }
@@ -223,7 +224,7 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
 {
     writeFile(u"あい.txt", {takauji, tadayoshi});
     start();
-    window().List1.userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(0);
     newEntry(*this, moronao);
     {
         const FolderLock otherWindow("");
@@ -245,7 +246,7 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
 {
     writeFile(u"あい.txt", {takauji, tadayoshi});
     start();
-    window().List1.userSelect(1);
+    window().listBox(ControlId::namesList).userSelect(1);
     std::filesystem::remove(kanaPath(u"あい.txt"));
     ASSERT_EQ(::mkfifo(kanaPath(u"あい.txt").c_str(), 0644), 0);
     ::alarm(20);  // a blocked open ends the test run rather than hanging it
@@ -262,7 +263,7 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
                                          failure}));
     clickKana(u"あい.txt");
     ::alarm(0);
-    EXPECT_EQ(window().List1.count(), 0);
+    EXPECT_EQ(window().listBox(ControlId::namesList).count(), 0);
     EXPECT_TRUE(std::filesystem::is_fifo(kanaPath(u"あい.txt")));
 }
 
@@ -271,9 +272,9 @@ TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIn
     writeFile(u"あい.txt", {takauji, tadayoshi});
     std::filesystem::create_hard_link(kanaPath(u"あい.txt"), "backup.txt");
     start();
-    window().List1.userSelect(1);
+    window().listBox(ControlId::namesList).userSelect(1);
     deleteYes(*this);
-    window().List1.userSelect(1);
+    window().listBox(ControlId::namesList).userSelect(1);
     newEntry(*this, moronao);
     registerTyped(*this);
     const ShownMessage shared =
@@ -281,9 +282,9 @@ TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIn
     EXPECT_EQ(services.messages, (std::vector<ShownMessage>{
                                      {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, shared, shared}));
 
-    window().List1.userSelect(0);
-    window().List1.userSelect(1);
-    window().kani.setText(u"左兵衛督");
+    window().listBox(ControlId::namesList).userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(1);
+    window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
     EXPECT_EQ(fixture::readBytes("backup.txt"), recordsBytes({takauji, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
     EXPECT_EQ(std::filesystem::hard_link_count(kanaPath(u"あい.txt")), 2u);

@@ -23,17 +23,18 @@ TEST_F(SearchTest, AReadingSearchListsTheMatchesOfTheRoutedFileAndMakesItCurrent
     writeFile(u"うお.txt", {nobunaga, sourin, nagamasu});
     start();
     search(u"おだ");
-    EXPECT_EQ(window().List2.items(), names({u"織田信長", u"織田長益"}));
-    EXPECT_TRUE(window().List2.visible());
-    EXPECT_FALSE(window().List1.visible());
-    EXPECT_EQ(trimmedItems(window().List1), names({u"足利尊氏"})) << "a search never reloads List1";
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田信長", u"織田長益"}));
+    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
+    EXPECT_FALSE(window().listBox(ControlId::namesList).visible());
+    EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)), names({u"足利尊氏"}))
+        << "a search never reloads List1";
     EXPECT_EQ(form->fname(), u"うお.txt");
-    EXPECT_EQ(window().kensaku.text(), u"おだ");
+    EXPECT_EQ(window().textBox(ControlId::queryBox).text(), u"おだ");
     EXPECT_TRUE(services.messages.empty());
 
     clickKana(u"あい.txt");
     search(u"おだの ");
-    EXPECT_EQ(window().List2.count(), 0);
+    EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
     EXPECT_EQ(form->fname(), u"うお.txt");
     EXPECT_EQ(services.messages,
               (std::vector<ShownMessage>{{u"その名前の人物は見つかりません。", u"検索", MessageButtons::ok}}));
@@ -45,20 +46,20 @@ TEST_F(SearchTest, AReadingThatBeginsOutsideTheKanaRowsIsRefused)
     start();
     for (const std::u16string query : {u"", u" おだ", u"オダ", u"ぴかそ"}) {
         SCOPED_TRACE(::testing::PrintToString(query));
-        window().List2.addItem(u"前の結果");
+        window().listBox(ControlId::resultsList).addItem(u"前の結果");
         services.messages.clear();
         search(query);
         EXPECT_EQ(services.messages,
                   (std::vector<ShownMessage>{{u"入力文字が不正です。", u"検索", MessageButtons::ok}}));
-        EXPECT_EQ(window().List2.count(), 0);
-        EXPECT_TRUE(window().List2.visible());
-        EXPECT_FALSE(window().List1.visible());
+        EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
+        EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
+        EXPECT_FALSE(window().listBox(ControlId::namesList).visible());
         EXPECT_EQ(form->fname(), u"あい.txt");
     }
 }
 
 struct ModeCase {
-    const char* menuItem;
+    MenuItemId menuItem;
     SearchMode mode;
     std::u16string prompt;
     std::u16string found;
@@ -72,35 +73,47 @@ TEST_F(SearchTest, EachTextModeSearchesAllFilesInCatalogueOrder)
     writeFile(u"うお.txt", {nobunaga, sourin});
     writeFile(u"やわ.txt", {kazutoyo});
     const ModeCase cases[] = {
-        {"mnunamae",
+        {ControlId::nameSearchItem,
          SearchMode::name,
          u"名前を入力",
          u"?内",
          {u"山内一豊"},
          u"豊臣",
          u"その名前の人物は見つかりません。"},
-        {"mnugoku",
+        {ControlId::phraseSearchItem,
          SearchMode::phrase,
          u"語句を入力",
          u"る。",
          {u"織田信長", u"山内一豊"},
          u"戦う",
          u"その語句は見つかりません。"},
-        {"mnubetu", SearchMode::alias, u"名前を入力", u"法師", {u"織田信長"}, u"秀吉", u"その名前は見つかりません。"},
-        {"mnucho", SearchMode::works, u"名前を入力", u"信長", {u"織田信長"}, u"記録", u"その語句は見つかりません。"},
+        {ControlId::aliasSearchItem,
+         SearchMode::alias,
+         u"名前を入力",
+         u"法師",
+         {u"織田信長"},
+         u"秀吉",
+         u"その名前は見つかりません。"},
+        {ControlId::worksSearchItem,
+         SearchMode::works,
+         u"名前を入力",
+         u"信長",
+         {u"織田信長"},
+         u"記録",
+         u"その語句は見つかりません。"},
     };
     start();
     for (const auto& mode : cases) {
-        SCOPED_TRACE(mode.menuItem);
+        SCOPED_TRACE(controlSpec(mode.menuItem.id).name);
         clickMenu(mode.menuItem);
         EXPECT_EQ(form->kop(), mode.mode);
-        EXPECT_EQ(window().lblken.caption(), mode.prompt);
+        EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), mode.prompt);
         services.messages.clear();
         search(mode.found);
-        EXPECT_EQ(window().List2.items(), mode.names);
+        EXPECT_EQ(window().listBox(ControlId::resultsList).items(), mode.names);
         EXPECT_TRUE(services.messages.empty());
         search(mode.missing);
-        EXPECT_EQ(window().List2.count(), 0);
+        EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
         EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{mode.notFound, u"検索", MessageButtons::ok}}));
         EXPECT_EQ(form->fname(), u"あい.txt") << "only the reading search changes the current file";
     }
@@ -111,32 +124,33 @@ TEST_F(SearchTest, TheEraListGrowsByTenEachTimeAndAPickListsThatEraFromAllFiles)
     writeFile(u"うお.txt", {nobunaga, nagamasu});
     writeFile(u"やわ.txt", {kazutoyo});
     start();
-    clickMenu("mnugoku");
-    clickMenu("mnujidai");
+    clickMenu(ControlId::phraseSearchItem);
+    clickMenu(ControlId::eraSearchItem);
     EXPECT_EQ(form->kop(), SearchMode::era);
-    EXPECT_EQ(window().lblken.caption(), u"語句を入力") << "the era item keeps the prompt";
-    EXPECT_TRUE(window().List3.visible());
+    EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), u"語句を入力") << "the era item keeps the prompt";
+    EXPECT_TRUE(window().listBox(ControlId::erasList).visible());
     search(u"織田");
-    EXPECT_EQ(window().List2.count(), 0) << "in the era mode the search button only shows an empty list";
+    EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0)
+        << "in the era mode the search button only shows an empty list";
     EXPECT_TRUE(services.messages.empty());
 
-    clickMenu("mnujidai");
-    ASSERT_EQ(window().List3.count(), 20);
+    clickMenu(ControlId::eraSearchItem);
+    ASSERT_EQ(window().listBox(ControlId::erasList).count(), 20);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(window().List3.item(i), kEraNames[static_cast<std::size_t>(i % 10)]);
-    clickMenu("mnuyomi");  // the era list stays over the search area
-    EXPECT_TRUE(window().List3.visible());
-    EXPECT_EQ(window().lblken.caption(), u"読みを入力");
+        EXPECT_EQ(window().listBox(ControlId::erasList).item(i), kEraNames[static_cast<std::size_t>(i % 10)]);
+    clickMenu(ControlId::readingSearchItem);  // the era list stays over the search area
+    EXPECT_TRUE(window().listBox(ControlId::erasList).visible());
+    EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), u"読みを入力");
 
-    window().List3.userSelect(18);  // 安土桃山 of the second ten
-    EXPECT_EQ(window().List2.items(), names({u"織田長益", u"山内一豊"}));
-    EXPECT_TRUE(window().List2.visible());
-    EXPECT_FALSE(window().List3.visible() || window().List1.visible());
+    window().listBox(ControlId::erasList).userSelect(18);  // 安土桃山 of the second ten
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田長益", u"山内一豊"}));
+    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
+    EXPECT_FALSE(window().listBox(ControlId::erasList).visible() || window().listBox(ControlId::namesList).visible());
     EXPECT_EQ(form->kop(), SearchMode::reading);
 
-    clickMenu("mnujidai");
-    window().List3.userSelect(0);  // 古代: nobody
-    EXPECT_EQ(window().List2.count(), 0);
+    clickMenu(ControlId::eraSearchItem);
+    window().listBox(ControlId::erasList).userSelect(0);  // 古代: nobody
+    EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
     EXPECT_EQ(services.messages,
               (std::vector<ShownMessage>{{u"その時代の人物は見つかりません。", u"検索", MessageButtons::ok}}));
 }
@@ -148,19 +162,19 @@ TEST_F(SearchTest, AResultOpensFromTheLastFileThatHoldsTheNameWithTheYearsAsStor
     writeFile(u"かこ.txt", {inKako});
     writeFile(u"やわ.txt", {kazutoyo, inYawa});
     start();
-    clickMenu("mnunamae");
+    clickMenu(ControlId::nameSearchItem);
     search(u"今川");
-    ASSERT_EQ(window().List2.items(), names({u"今川義元", u"今川義元"}));
-    window().List2.userSelect(0);
+    ASSERT_EQ(window().listBox(ControlId::resultsList).items(), names({u"今川義元", u"今川義元"}));
+    window().listBox(ControlId::resultsList).userSelect(0);
     EXPECT_EQ(form->fname(), u"やわ.txt");
     EXPECT_EQ(form->n(), 2);
-    EXPECT_EQ(window().gun.text(), u"駿河");
-    EXPECT_EQ(window().seinen.text(), u"1500  ");
-    EXPECT_EQ(window().botunen.text(), u"1560  ");
-    EXPECT_EQ(window().kyounen.text(), u"61");
-    EXPECT_EQ(window().kensaku.text(), u"") << "a new search needs a new query";
+    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"駿河");
+    EXPECT_EQ(window().textBox(ControlId::birthYearBox).text(), u"1500  ");
+    EXPECT_EQ(window().textBox(ControlId::deathYearBox).text(), u"1560  ");
+    EXPECT_EQ(window().textBox(ControlId::ageAtDeathBox).text(), u"61");
+    EXPECT_EQ(window().textBox(ControlId::queryBox).text(), u"") << "a new search needs a new query";
     EXPECT_EQ(services.repaints, 1);
-    EXPECT_TRUE(window().List2.visible());
+    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
 }
 
 TEST_F(SearchTest, TheReadingModeOpensTheLastRecordOfTheNameInTheCurrentFileOnly)
@@ -171,16 +185,16 @@ TEST_F(SearchTest, TheReadingModeOpensTheLastRecordOfTheNameInTheCurrentFileOnly
     writeFile(u"かこ.txt", {person({u"", u"今川義元"})});
     start();
     search(u"やまうち");
-    ASSERT_EQ(window().List2.count(), 3);
-    window().List2.userSelect(0);
-    EXPECT_EQ(window().gun.text(), u"遠江");
+    ASSERT_EQ(window().listBox(ControlId::resultsList).count(), 3);
+    window().listBox(ControlId::resultsList).userSelect(0);
+    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"遠江");
     EXPECT_EQ(form->n(), 3);
 
     // A name-search result picked in the reading mode is looked for in the current file alone.
-    clickMenu("mnunamae");
+    clickMenu(ControlId::nameSearchItem);
     search(u"今川");
-    clickMenu("mnuyomi");
-    window().List2.userSelect(0);
+    clickMenu(ControlId::readingSearchItem);
+    window().listBox(ControlId::resultsList).userSelect(0);
     EXPECT_TRUE(allTextBoxesEmpty());
     EXPECT_EQ(form->fname(), u"やわ.txt");
 }
@@ -199,20 +213,24 @@ TEST_F(SearchTest, EnterInTheQueryBoxSearchesAsTheSearchButtonDoes)
         std::vector<ShownMessage> messages;
         bool operator==(const Outcome&) const = default;
     };
-    const auto searchBy = [this](std::string_view mode, std::u16string_view query, bool enter) {
+    const auto searchBy = [this](MenuItemId mode, std::u16string_view query, bool enter) {
         clickKana(u"あい.txt");
         clickMenu(mode);
         services.messages.clear();
-        window().kensaku.setText(std::u16string(query));
-        enter ? window().kensaku.pressEnter() : window().Command12.click();
-        return Outcome{window().List2.items(), form->fname(), window().List1.visible(), window().List2.visible(),
-                       services.messages};
+        window().textBox(ControlId::queryBox).setText(std::u16string(query));
+        enter ? window().textBox(ControlId::queryBox).pressEnter() : window().button(ControlId::searchButton).click();
+        return Outcome{window().listBox(ControlId::resultsList).items(), form->fname(),
+                       window().listBox(ControlId::namesList).visible(),
+                       window().listBox(ControlId::resultsList).visible(), services.messages};
     };
     const struct {
-        std::string_view mode;
+        MenuItemId mode;
         std::u16string_view query;
         std::size_t found;
-    } cases[] = {{"mnuyomi", u"おだ", 2}, {"mnuyomi", u"オダ", 0}, {"mnunamae", u"織田", 2}, {"mnunamae", u"今川", 0}};
+    } cases[] = {{ControlId::readingSearchItem, u"おだ", 2},
+                 {ControlId::readingSearchItem, u"オダ", 0},
+                 {ControlId::nameSearchItem, u"織田", 2},
+                 {ControlId::nameSearchItem, u"今川", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::u16string(c.query)));
         const Outcome clicked = searchBy(c.mode, c.query, false);
@@ -227,14 +245,14 @@ TEST_F(SearchTest, EnterInAnyOtherBoxDoesNothing)
     writeFile(u"あい.txt", {takauji});
     start();
     window().visit([this](Control& control) {
-        if (control.kind() != ControlKind::textBox || &control == &window().kensaku)
+        if (control.kind() != ControlKind::textBox || &control == &window().textBox(ControlId::queryBox))
             return;
         auto& box = static_cast<TextBox&>(control);
         box.setText(u"あし");
         box.pressEnter();
     });
-    EXPECT_TRUE(window().List1.visible());
-    EXPECT_FALSE(window().List2.visible());
+    EXPECT_TRUE(window().listBox(ControlId::namesList).visible());
+    EXPECT_FALSE(window().listBox(ControlId::resultsList).visible());
     EXPECT_TRUE(services.messages.empty());
 }
 

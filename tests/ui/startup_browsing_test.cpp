@@ -21,10 +21,10 @@ TEST_F(BrowsingTest, StartsOnAnEmptyFolderWithAnEmptyStartFileAndTheReadingSearc
     EXPECT_EQ(form->fname(), u"あい.txt");
     EXPECT_EQ(form->n(), 1);
     EXPECT_EQ(form->kop(), SearchMode::reading);
-    EXPECT_EQ(window().List1.count(), 0);
-    EXPECT_TRUE(window().List1.visible() && window().List1.enabled());
-    EXPECT_FALSE(window().List2.visible() || window().List3.visible());
-    EXPECT_EQ(window().lblken.caption(), u"読みを入力");
+    EXPECT_EQ(window().listBox(ControlId::namesList).count(), 0);
+    EXPECT_TRUE(window().listBox(ControlId::namesList).visible() && window().listBox(ControlId::namesList).enabled());
+    EXPECT_FALSE(window().listBox(ControlId::resultsList).visible() || window().listBox(ControlId::erasList).visible());
+    EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), u"読みを入力");
     window().visit([](Control& control) {
         if (control.kind() == ControlKind::label) {
             EXPECT_EQ(static_cast<Label&>(control).color(), kWhite) << control.name();
@@ -32,7 +32,8 @@ TEST_F(BrowsingTest, StartsOnAnEmptyFolderWithAnEmptyStartFileAndTheReadingSearc
     });
 
     // The editing buttons are dark: clicking them does nothing at all.
-    for (Button* button : {&window().Command11, &window().Command13, &window().Command1, &window().Command14})
+    for (Button* button : {&window().button(ControlId::newButton), &window().button(ControlId::registerButton),
+                           &window().button(ControlId::overwriteButton), &window().button(ControlId::deleteButton)})
         button->click();
     EXPECT_EQ(liveEditingButtons(), u"");
     EXPECT_TRUE(services.messages.empty());
@@ -46,27 +47,27 @@ TEST_F(BrowsingTest, EachKanaButtonListsItsOwnFileAndEmptiesTheBoxes)
         if (file.place != 8)  // まも.txt is left missing
             writeFile(file.fileName, {person({u"", u"人" + std::u16string(1, file.firstKana)})});
     start();
-    clickMenu("mnunamae");
+    clickMenu(ControlId::nameSearchItem);
     for (const KanaFile& file : kKanaFiles) {
-        window().List1.userSelect(0);
-        window().kensaku.setText(u"問い");
+        window().listBox(ControlId::namesList).userSelect(0);
+        window().textBox(ControlId::queryBox).setText(u"問い");
         clickKana(file.fileName);
         EXPECT_EQ(form->fname(), file.fileName);
         EXPECT_EQ(form->n(), 1);
         EXPECT_EQ(form->kop(), SearchMode::name);
         EXPECT_TRUE(allTextBoxesEmpty());
-        EXPECT_EQ(window().List1.selectedIndex(), -1);
+        EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
         EXPECT_EQ(liveEditingButtons(), u"");
         if (file.place == 8) {
-            EXPECT_EQ(window().List1.count(), 0);
+            EXPECT_EQ(window().listBox(ControlId::namesList).count(), 0);
             EXPECT_TRUE(std::filesystem::exists(kanaPath(file.fileName)));
         } else {
-            EXPECT_EQ(trimmedItems(window().List1),
+            EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
                       std::vector<std::u16string>{u"人" + std::u16string(1, file.firstKana)});
         }
     }
     clickKana(u"やわ.txt");
-    EXPECT_EQ(window().List1.count(), 1) << "the same button twice lists the names once";
+    EXPECT_EQ(window().listBox(ControlId::namesList).count(), 1) << "the same button twice lists the names once";
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -74,19 +75,20 @@ TEST_F(BrowsingTest, AClickOnANameShowsThePersonWithTheAgeAtDeath)
 {
     writeFile(u"あい.txt", {hideyoshi, nobunaga, ieyasu});
     start();
-    EXPECT_EQ(window().List1.item(1), u"織田信長            ") << "entries keep the padding of the name";
-    window().kensaku.setText(u"おだ");
-    window().List1.userSelect(1);
+    EXPECT_EQ(window().listBox(ControlId::namesList).item(1), u"織田信長            ")
+        << "entries keep the padding of the name";
+    window().textBox(ControlId::queryBox).setText(u"おだ");
+    window().listBox(ControlId::namesList).userSelect(1);
     EXPECT_EQ(boxes(), nobunaga);
-    EXPECT_EQ(window().kyounen.text(), u"49");
-    EXPECT_EQ(window().kensaku.text(), u"");
+    EXPECT_EQ(window().textBox(ControlId::ageAtDeathBox).text(), u"49");
+    EXPECT_EQ(window().textBox(ControlId::queryBox).text(), u"");
     EXPECT_EQ(form->n(), 2);
     EXPECT_EQ(services.repaints, 1);
 
-    window().List1.userSelect(2);
-    EXPECT_EQ(window().namae.text(), u"徳川家康");
-    EXPECT_EQ(window().kyounen.text(), u"74?");
-    EXPECT_EQ(window().betu.text(), u"") << "the previous person's alias is gone";
+    window().listBox(ControlId::namesList).userSelect(2);
+    EXPECT_EQ(window().textBox(ControlId::nameBox).text(), u"徳川家康");
+    EXPECT_EQ(window().textBox(ControlId::ageAtDeathBox).text(), u"74?");
+    EXPECT_EQ(window().textBox(ControlId::aliasBox).text(), u"") << "the previous person's alias is gone";
     EXPECT_EQ(form->n(), 3);
 }
 
@@ -98,10 +100,10 @@ TEST_F(BrowsingTest, EachEntryOfADuplicateNameShowsItsOwnRecord)
     const FieldTexts younger = person({u"", u"北条氏康", u"", u"1600", u"1650"});
     writeFile(u"あい.txt", {elder, nobunaga, younger});
     start();
-    window().List1.userSelect(2);
+    window().listBox(ControlId::namesList).userSelect(2);
     EXPECT_EQ(boxes(), younger);
     EXPECT_EQ(form->n(), 3);
-    window().List1.userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(0);
     EXPECT_EQ(boxes(), elder);
     EXPECT_EQ(form->n(), 1);
 }
@@ -111,14 +113,14 @@ TEST_F(BrowsingTest, AnEntryWhoseRecordChangedOutsideShowsNobodyAndKeepsTheCurso
     const FieldTexts blank = person({u"", u"   ", u"なし"});
     writeFile(u"あい.txt", {hideyoshi, nobunaga, blank, ieyasu});
     start();
-    window().List1.userSelect(3);
+    window().listBox(ControlId::namesList).userSelect(3);
     ASSERT_EQ(form->n(), 4);
     writeFile(u"あい.txt", {hideyoshi, ieyasu});  // another program rewrote the file
 
-    window().List1.userSelect(1);  // record 2 now holds someone else
+    window().listBox(ControlId::namesList).userSelect(1);  // record 2 now holds someone else
     EXPECT_TRUE(allTextBoxesEmpty());
     EXPECT_EQ(form->n(), 4);
-    window().List1.userSelect(2);  // a blank name; record 3 is past the end now
+    window().listBox(ControlId::namesList).userSelect(2);  // a blank name; record 3 is past the end now
     EXPECT_TRUE(allTextBoxesEmpty());
     EXPECT_EQ(form->n(), 4);
     EXPECT_EQ(liveEditingButtons(), u"新規 上書 削除") << "the buttons are set whether or not a record is found";
@@ -127,7 +129,7 @@ TEST_F(BrowsingTest, AnEntryWhoseRecordChangedOutsideShowsNobodyAndKeepsTheCurso
 TEST_F(BrowsingTest, ExitEndsTheProgram)
 {
     start();
-    clickMenu("mnuend");
+    clickMenu(ControlId::exitItem);
     EXPECT_EQ(services.quits, 1);
 }
 

@@ -14,29 +14,29 @@ const FieldTexts masako = person({u"鎌倉", u"北条政子", u"ほうじょう�
 const FieldTexts kiyomori = person({u"平安", u"平清盛", u"たいらのきよもり", u"1118", u"1181"});
 const FieldTexts shigemori = person({u"平安", u"平重盛", u"たいらのしげもり", u"1138", u"1179"});
 
-void undo(WindowTest& t) { t.clickMenu("mnuundo"); }
+void undo(WindowTest& t) { t.clickMenu(ControlId::undoItem); }
 
 void registerAfter(WindowTest& t, int entry, const FieldTexts& typed)
 {
-    t.window().List1.userSelect(entry);
-    t.window().Command11.click();
+    t.window().listBox(ControlId::namesList).userSelect(entry);
+    t.window().button(ControlId::newButton).click();
     t.type(typed);
-    t.window().Command13.click();
+    t.window().button(ControlId::registerButton).click();
 }
 
 void overwriteWith(WindowTest& t, int entry, FieldId id, std::u16string text)
 {
-    t.window().List1.userSelect(entry);
+    t.window().listBox(ControlId::namesList).userSelect(entry);
     t.window().fieldBox(id).setText(std::move(text));
     t.services.willAnswer(MessageAnswer::yes);
-    t.window().Command1.click();
+    t.window().button(ControlId::overwriteButton).click();
 }
 
 void deleteEntry(WindowTest& t, int entry)
 {
-    t.window().List1.userSelect(entry);
+    t.window().listBox(ControlId::namesList).userSelect(entry);
     t.services.willAnswer(MessageAnswer::yes);
-    t.window().Command14.click();
+    t.window().button(ControlId::deleteButton).click();
 }
 
 struct SaveToUndo {
@@ -57,23 +57,24 @@ TEST_F(UndoTest, EachKindOfSaveIsUndoneToTheFileBytesBeforeIt)
         const std::string before = fileBytes(u"さそ.txt");
         start();
         clickKana(u"さそ.txt");
-        EXPECT_FALSE(window().mnuundo.enabled());
+        EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
         save.make(*this);
         ASSERT_NE(fileBytes(u"さそ.txt"), before);
-        EXPECT_TRUE(window().mnuundo.enabled());
+        EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
         services.beeps = 0;
-        window().List1.userSelect(0);
-        window().kensaku.setText(u"みな");
+        window().listBox(ControlId::namesList).userSelect(0);
+        window().textBox(ControlId::queryBox).setText(u"みな");
 
         undo(*this);
         EXPECT_EQ(fileBytes(u"さそ.txt"), before);
         EXPECT_EQ(services.beeps, 1);
-        EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"北条政子", u"源頼家", u"平清盛"}));
-        EXPECT_EQ(window().List1.selectedIndex(), -1);
-        EXPECT_TRUE(window().List1.enabled());
+        EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
+                  (std::vector<std::u16string>{u"北条政子", u"源頼家", u"平清盛"}));
+        EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
+        EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
         EXPECT_TRUE(allTextBoxesEmpty());
         EXPECT_EQ(liveEditingButtons(), u"");
-        EXPECT_FALSE(window().mnuundo.enabled());
+        EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
         EXPECT_EQ(form->n(), 1);
     }
 }
@@ -96,17 +97,18 @@ TEST_F(UndoTest, SeveralUndosInARowAcrossTwoFiles)
 
     undo(*this);  // the Register into たと.txt
     EXPECT_EQ(form->fname(), u"たと.txt");
-    EXPECT_EQ(trimmedItems(window().List1), (std::vector<std::u16string>{u"平清盛", u"平重盛"}));
+    EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
+              (std::vector<std::u16string>{u"平清盛", u"平重盛"}));
     undo(*this);  // the Overwrite
     EXPECT_EQ(fileBytes(u"たと.txt"), taBefore);
     undo(*this);  // the Delete in あい.txt
     EXPECT_EQ(form->fname(), u"あい.txt");
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, sanetomo, yoriie}));
-    EXPECT_TRUE(window().mnuundo.enabled());
+    EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
     undo(*this);  // the first Register
     EXPECT_EQ(fileBytes(u"あい.txt"), aiBefore);
     EXPECT_EQ(fileBytes(u"たと.txt"), taBefore);
-    EXPECT_FALSE(window().mnuundo.enabled());
+    EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
     EXPECT_EQ(services.beeps, 8);
     EXPECT_EQ(services.messages.size(), 2u) << "the questions of Delete and Overwrite, and no refusal";
 }
@@ -133,23 +135,23 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
                       u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, sanetomo, yoriie}));
     EXPECT_EQ(services.beeps, 0);
-    EXPECT_TRUE(window().mnuundo.enabled()) << "the Register is still there to undo";
+    EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled()) << "the Register is still there to undo";
 
     undo(*this);
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, yoriie}));
-    EXPECT_FALSE(window().mnuundo.enabled());
+    EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
 }
 
 TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
 {
     writeFile(u"あい.txt", {masako, yoriie});
     start();
-    window().List1.userSelect(1);
+    window().listBox(ControlId::namesList).userSelect(1);
     services.willAnswer(MessageAnswer::no);
-    window().Command1.click();
+    window().button(ControlId::overwriteButton).click();
     services.willAnswer(MessageAnswer::no);
-    window().Command14.click();
-    EXPECT_FALSE(window().mnuundo.enabled()) << "questions answered No save nothing";
+    window().button(ControlId::deleteButton).click();
+    EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled()) << "questions answered No save nothing";
 
     deleteEntry(*this, 1);
     {
@@ -157,10 +159,10 @@ TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
         undo(*this);
     }
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako}));
-    EXPECT_TRUE(window().mnuundo.enabled());
+    EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
     undo(*this);
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
-    EXPECT_FALSE(window().mnuundo.enabled());
+    EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
 }
 
 }  // namespace

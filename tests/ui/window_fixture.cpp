@@ -67,7 +67,9 @@ std::vector<std::u16string> WindowTest::trimmedItems(const ListBox& list)
 std::u16string WindowTest::liveEditingButtons()
 {
     std::u16string live;
-    for (const Button* button : {&window().Command11, &window().Command13, &window().Command1, &window().Command14})
+    for (const Button* button :
+         {&window().button(ControlId::newButton), &window().button(ControlId::registerButton),
+          &window().button(ControlId::overwriteButton), &window().button(ControlId::deleteButton)})
         if (button->enabled())
             live += (live.empty() ? u"" : u" ") + button->caption();
     return live;
@@ -77,15 +79,15 @@ void WindowTest::clickKana(std::u16string_view fileName)
 {
     const auto kana =
         std::ranges::find(kKanaButtons, fileName, [](const KanaButton& row) { return row.file.fileName; });
-    (window().*kana->button).click();
+    window().button(kana->button).click();
 }
 
-void WindowTest::clickMenu(std::string_view menuItem) { static_cast<MenuItem*>(window().find(menuItem))->click(); }
+void WindowTest::clickMenu(MenuItemId item) { window().menuItem(item).click(); }
 
 void WindowTest::search(std::u16string_view query)
 {
-    window().kensaku.setText(std::u16string(query));
-    window().Command12.click();
+    window().textBox(ControlId::queryBox).setText(std::u16string(query));
+    window().button(ControlId::searchButton).click();
 }
 
 }  // namespace sumetora::ui::testing

@@ -41,7 +41,7 @@ public:
     std::u16string liveEditingButtons();
 
     void clickKana(std::u16string_view fileName);
-    void clickMenu(std::string_view menuItem);
+    void clickMenu(MenuItemId item);
     void search(std::u16string_view query);
 
     fixture::TempFolder folder;

@@ -42,6 +42,13 @@ private slots:
         }
     }
 
+    void aMissingPictureIsReportedWhenTheWindowIsBuilt()
+    {
+        const QString missing = QStringLiteral(":/missing.png");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, SharpPicture{missing});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, SharpPicture(missing, SharpPicture::InBackground()));
+    }
+
     void theWindowIconComesInEverySizeOfTheIconTheme()
     {
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();

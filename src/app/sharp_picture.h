@@ -38,7 +38,7 @@ private:
     const QPixmap& designed() const;
 
     QString resource_;
-    mutable std::shared_future<QImage> decoding_;
+    std::shared_future<QImage> decoding_;
     mutable QPixmap designed_;
     mutable QPixmap doubled_;
 };

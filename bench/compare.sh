@@ -3,7 +3,9 @@
 # run, and prints each goal's ratio (benchmark median / reference median):
 #   a Register or Delete rewrite    at most 2 x  cp FILE copy && sync copy
 #   start-up to the first paint     at most 1.5 x  an empty Qt window, timed alike,
-#                                   offscreen and on Xvfb, with starter files and full files
+#                                   offscreen and on Xvfb, with starter files and full files;
+#                                   an empty window with one line of Japanese is timed
+#                                   too, for the part that any Japanese text costs
 #   every search over the nine files at most 0.15 x  ripgrep
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
@@ -13,7 +15,7 @@ build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target store_bench window_save_bench search_bench make_kana_files bare_window \
-  window_first_paint >/dev/null
+  bare_label_window window_first_paint >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -83,9 +85,12 @@ for platform in offscreen xcb; do
       cd "$work/$folder"
       export QT_QPA_PLATFORM=$platform DISPLAY=$x_display
       bare=$(median_ms -N "$OLDPWD/$build/bench/app/bare_window")
+      label=$(median_ms -N "$OLDPWD/$build/bench/app/bare_label_window")
       window=$(median_ms -N "$OLDPWD/$build/bench/app/window_first_paint")
       goal "bare_window, $folder, $platform" "$bare"
+      goal "bare_label_window, $folder, $platform" "$label" "$(ratio "$label" "$bare")"
       goal "window_first_paint, $folder, $platform" "$window" "$(ratio "$window" "$bare")" "≤ 1.5"
+      goal "  the same ÷ bare_label_window" "" "$(ratio "$window" "$label")"
     )
   done
 done

@@ -1,13 +1,35 @@
 #include "application_setup.h"
 
+#include <stdexcept>
+
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "fonts.h"
+#include "lazy_icon_engine.h"
 
 namespace sumetora::app {
+
+namespace {
+
+// Every size the program carries, so docks and menus never enlarge a small
+// one; each file is named after its side, iconSIZE.png.
+QIcon programIcon()
+{
+    QList<LazyIconEngine::File> files;
+    for (const QString& file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("icon*.png")})) {
+        bool isNumber = false;
+        const int side = QStringView(file).sliced(4, file.size() - 8).toInt(&isNumber);
+        if (!isNumber)
+            throw std::logic_error("the icon file " + file.toStdString() + " is not named iconSIZE.png");
+        files.append({QSize(side, side), QStringLiteral(":/") + file});
+    }
+    return QIcon(new LazyIconEngine(std::move(files)));
+}
+
+}  // namespace
 
 void setUpApplication(QApplication& application)
 {
@@ -15,11 +37,7 @@ void setUpApplication(QApplication& application)
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setFont(applicationFont());
-    // Every size the program carries, so docks and menus never enlarge a small one.
-    QIcon icon;
-    for (const QString& file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("icon*.png")}))
-        icon.addFile(QStringLiteral(":/") + file);
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("sumetora"));
 }
 

@@ -8,7 +8,7 @@
 namespace sumetora::app {
 
 ClientArea::ClientArea(QWidget* parent)
-    : QWidget(parent), painting_(QString::fromUtf8(kPainting.data(), kPainting.size()))
+    : QWidget(parent), painting_(QString::fromUtf8(kPainting.data(), kPainting.size()), SharpPicture::InBackground())
 {
     setFixedSize(kClientWidth, kClientHeight);
 }

@@ -2,16 +2,30 @@
 
 #include <stdexcept>
 
+#include <QFile>
+
 namespace sumetora::app {
 
 namespace {
 
-QPixmap readPicture(const QString& resource)
+[[noreturn]] void reportMissing(const QString& resource)
 {
-    QPixmap picture(resource);
+    throw std::runtime_error("missing picture " + resource.toStdString());
+}
+
+QPixmap checked(QPixmap picture, const QString& resource)
+{
     if (picture.isNull())
-        throw std::runtime_error("missing picture " + resource.toStdString());
+        reportMissing(resource);
     return picture;
+}
+
+std::shared_future<QImage> decodeInBackground(const QString& resource)
+{
+    // A missing picture is reported at once, with the window, not in its first paint.
+    if (!QFile::exists(resource))
+        reportMissing(resource);
+    return std::async(std::launch::async, [resource] { return QImage(resource); });
 }
 
 }  // namespace
@@ -22,14 +36,31 @@ QString doubleSizeResource(const QString& resource)
     return resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
 }
 
-SharpPicture::SharpPicture(const QString& resource) : resource_(resource), designed_(readPicture(resource)) {}
+SharpPicture::SharpPicture(const QString& resource)
+    : resource_(resource), designed_(checked(QPixmap(resource), resource))
+{
+}
+
+SharpPicture::SharpPicture(const QString& resource, InBackground)
+    : resource_(resource), decoding_(decodeInBackground(resource))
+{
+}
+
+const QPixmap& SharpPicture::designed() const
+{
+    // Pixmaps belong to the window's thread: only the decoding is done elsewhere.
+    if (designed_.isNull())
+        designed_ = checked(QPixmap::fromImage(decoding_.get()), resource_);
+    return designed_;
+}
 
 const QPixmap& SharpPicture::forRatio(qreal devicePixelRatio) const
 {
     if (devicePixelRatio <= 1)
-        return designed_;
+        return designed();
     if (doubled_.isNull()) {
-        doubled_ = readPicture(doubleSizeResource(resource_));
+        const QString doubled = doubleSizeResource(resource_);
+        doubled_ = checked(QPixmap(doubled), doubled);
         // Said outright: Qt reads the ratio from "@2x" only unless told not to.
         doubled_.setDevicePixelRatio(2);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -13,11 +16,18 @@ QString doubleSizeResource(const QString& resource);
 // double pixel density, so that it is as sharp there as the text beside it.
 class SharpPicture {
 public:
-    // Throws std::runtime_error when the designed picture is missing.
+    // Reads the designed picture now. Throws std::runtime_error when it is
+    // missing.
     explicit SharpPicture(const QString& resource);
 
+    // Starts decoding the designed picture on another thread, for a large
+    // picture that the window paints only after building everything else.
+    // Throws std::runtime_error when the resource is missing.
+    struct InBackground {};
+    SharpPicture(const QString& resource, InBackground);
+
     // The designed size in logical pixels, the same for both pictures.
-    QSize size() const { return designed_.size(); }
+    QSize size() const { return designed().size(); }
 
     // The picture to paint on a device of this pixel ratio. The larger one is
     // read on first use: most screens never need it. Throws std::runtime_error
@@ -25,8 +35,11 @@ public:
     const QPixmap& forRatio(qreal devicePixelRatio) const;
 
 private:
+    const QPixmap& designed() const;
+
     QString resource_;
-    QPixmap designed_;
+    std::shared_future<QImage> decoding_;
+    mutable QPixmap designed_;
     mutable QPixmap doubled_;
 };
 

@@ -42,11 +42,35 @@ private slots:
         }
     }
 
+    void aMissingPictureIsReportedWhenTheWindowIsBuilt()
+    {
+        const QString missing = QStringLiteral(":/missing.png");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, SharpPicture{missing});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, SharpPicture(missing, SharpPicture::InBackground()));
+    }
+
     void theWindowIconComesInEverySizeOfTheIconTheme()
     {
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
         for (const int side : {16, 32, 48, 64, 128, 256})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    }
+
+    void eachSizeOfTheWindowIconIsItsOwnFileInDevicePixels()
+    {
+        const QIcon icon = QApplication::windowIcon();
+        for (const int side : {16, 32, 48, 64, 128, 256}) {
+            const QImage file(QStringLiteral(":/icon%1.png").arg(side));
+            // Asked in logical pixels on a screen of twice the density.
+            const QPixmap shown = icon.pixmap(QSize(side, side) / 2);
+            QCOMPARE(shown.devicePixelRatio(), 2.0);
+            QImage pixels = shown.toImage();
+            pixels.setDevicePixelRatio(1);
+            QCOMPARE(pixels, file.convertToFormat(pixels.format()));
+            QCOMPARE(icon.actualSize(QSize(side, side) / 2), QSize(side, side) / 2);
+        }
+        // Larger than the largest file: the largest, not enlarged, one pixel for one.
+        QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
     }
 
     void theWindowPaintsTheDoubleSizePictures()

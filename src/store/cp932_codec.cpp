@@ -39,13 +39,25 @@ std::u16string Cp932Codec::decode(std::string_view bytes) const
 
 void Cp932Codec::decode(std::string_view bytes, std::u16string& text) const
 {
-    text.clear();
-    while (!bytes.empty()) {
-        const auto head = static_cast<unsigned char>(bytes[0]);
-        const std::size_t length = characterLength(bytes);
-        text.push_back(length == 2 ? pair(head, static_cast<unsigned char>(bytes[1])) : single(head));
-        bytes.remove_prefix(length);
+    // Written through a pointer into room for one character per byte, the
+    // most there can be, then cut to what was written: a list of a full file
+    // decodes tens of thousands of names before the window first shows.
+    text.resize(bytes.size());
+    char16_t* out = text.data();
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto head = static_cast<unsigned char>(bytes[at]);
+        if (isLeadByte(head) && at + 1 < bytes.size()) {
+            const char16_t character = pair(head, static_cast<unsigned char>(bytes[at + 1]));
+            if (character != kInvalid) {
+                *out++ = character;
+                at += 2;
+                continue;
+            }
+        }
+        *out++ = single(head);
+        ++at;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 std::optional<std::string> Cp932Codec::encode(std::u16string_view text) const

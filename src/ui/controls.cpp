@@ -1,5 +1,8 @@
 #include "controls.h"
 
+#include <iterator>
+#include <utility>
+
 namespace sumetora::ui {
 
 Control::Control(std::string name, ControlKind kind, bool visible, bool enabled)
@@ -84,9 +87,14 @@ void ListBox::addItem(std::u16string text)
     notifyChanged();
 }
 
-void ListBox::addItems(const std::vector<std::u16string>& texts)
+void ListBox::addItems(std::vector<std::u16string> texts)
 {
-    items_.insert(items_.end(), texts.begin(), texts.end());
+    // A list is mostly filled right after being emptied: then the entries
+    // are taken over whole, not copied one by one.
+    if (items_.empty())
+        items_ = std::move(texts);
+    else
+        items_.insert(items_.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
     notifyChanged();
 }
 

@@ -132,7 +132,7 @@ public:
 
     void clear();
     void addItem(std::u16string text);
-    void addItems(const std::vector<std::u16string>& texts);  // one change for many entries
+    void addItems(std::vector<std::u16string> texts);  // one change for many entries
     void removeAt(int index);
 
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }

@@ -35,10 +35,10 @@ void Form1::onSearch()
     controls_.listBox(ControlId::resultsList).clear();
     if (kop_ == SearchMode::era)  // the era mode searches from the era list
         return;
-    const TextSearchResult result = textsearch(kop_, controls_.textBox(ControlId::queryBox).text());
+    TextSearchResult result = textsearch(kop_, controls_.textBox(ControlId::queryBox).text());
     if (result.fname)
         fname_ = *result.fname;
-    controls_.listBox(ControlId::resultsList).addItems(result.names);
+    controls_.listBox(ControlId::resultsList).addItems(std::move(result.names));
     if (const auto message = searchMessage(result.status, kop_))
         tellSearch(*message);
 }

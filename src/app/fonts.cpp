@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace sumetora::app {
@@ -22,10 +23,26 @@ QStringList families(Face face)
     return list;
 }
 
+// The family Qt settles on leads the list, so the fonts of every size find it
+// at once: a family that is not installed first sends each of them through
+// fontconfig's substitution rules again, which costs the first paint.
+QStringList resolvedFamilies(Face face)
+{
+    QStringList list = families(face);
+    QFont probe;
+    probe.setFamilies(list);
+    probe.setStyleHint(face == Face::gothic ? QFont::SansSerif : QFont::Serif);
+    probe.setBold(true);
+    const QString used = QFontInfo(probe).family();
+    list.removeAll(used);
+    list.prepend(used);
+    return list;
+}
+
 const QStringList& cachedFamilies(Face face)
 {
-    static const QStringList gothic = families(Face::gothic);
-    static const QStringList mincho = families(Face::mincho);
+    static const QStringList gothic = resolvedFamilies(Face::gothic);
+    static const QStringList mincho = resolvedFamilies(Face::mincho);
     return face == Face::gothic ? gothic : mincho;
 }
 

@@ -71,11 +71,9 @@ void WidgetBinding::bind(ui::Control& control, QWidget* widget)
     switch (control.kind()) {
     case ui::ControlKind::textBox:
         bindTextBox(static_cast<ui::TextBox&>(control), widget);
-        showText(static_cast<ui::TextBox&>(control), widget);
         break;
     case ui::ControlKind::listBox:
         bindList(static_cast<ui::ListBox&>(control), widget);
-        showList(static_cast<ui::ListBox&>(control), widget);
         break;
     case ui::ControlKind::button: {
         auto& button = static_cast<ui::Button&>(control);
@@ -84,13 +82,10 @@ void WidgetBinding::bind(ui::Control& control, QWidget* widget)
         break;
     }
     case ui::ControlKind::label:
-        showCaption(static_cast<ui::Label&>(control), widget);
-        showColour(static_cast<ui::Label&>(control), widget);
-        break;
     case ui::ControlKind::menuItem:
         break;
     }
-    showState(control, widget);
+    changed(control);  // the widget shows the control as it is now
     control.setObserver(this);
     observed_.push_back(&control);
 }

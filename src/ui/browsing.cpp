@@ -1,6 +1,7 @@
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
+#include "search/record_field.h"
 #include "store/loadnames.h"
 
 namespace sumetora::ui {
@@ -17,7 +18,7 @@ std::optional<std::string> listedRecord(std::u16string_view fname, RecordNumber 
     std::string bytes = file.readBytes(record).bytes;
     if (bytes.find_first_not_of('\0') == std::string::npos)
         return std::nullopt;
-    if (trim(decodeRecord(bytes)[FieldId::namae]) != trim(entry))
+    if (trimmedName(bytes) != trim(entry))
         return std::nullopt;
     return bytes;
 }

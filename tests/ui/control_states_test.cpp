@@ -35,11 +35,7 @@ void registerEntry(WindowTest& t)
     t.window().button(ControlId::registerButton).click();
 }
 
-void overwrite(WindowTest& t)
-{
-    t.services.willAnswer(MessageAnswer::yes);
-    t.window().button(ControlId::overwriteButton).click();
-}
+void overwrite(WindowTest& t) { t.clickAnsweringYes(ControlId::overwriteButton); }
 
 // Another program puts someone else where the listed 武田信玄 stood.
 void changeSecondRecord(WindowTest& t)

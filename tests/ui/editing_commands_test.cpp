@@ -16,8 +16,6 @@ const FieldTexts shingen = person({u"戦国", u"武田信玄", u"たけだしん
 const FieldTexts ujiyasu = person({u"戦国", u"北条氏康", u"ほうじょううじやす", u"1515", u"1571"});
 const FieldTexts motonari = person({u"戦国", u"毛利元就", u"もうりもとなり", u"1497", u"1571", u"安芸"});
 
-const ShownMessage overwriteQuestion{u"上書しますか？", u"上書", MessageButtons::yesNo};
-
 // Records what the real window would be told: focus requests, and List1's
 // enabled state at each change of its entries.
 struct RecordingObserver : ControlObserver {
@@ -168,13 +166,12 @@ TEST_F(EditingTest, OverwriteAnsweredYesReplacesTheRecordShownInPlace)
     window().listBox(ControlId::namesList).userSelect(1);
     window().textBox(ControlId::rankBox).setText(u"信濃守");
     window().textBox(ControlId::nameBox).setText(u"   ");  // a name of spaces is stored like any other
-    services.willAnswer(MessageAnswer::yes);
-    window().button(ControlId::overwriteButton).click();
+    clickAnsweringYes(ControlId::overwriteButton);
     FieldTexts written = shingen;
     written[static_cast<std::size_t>(FieldId::kani)] = u"信濃守";
     written[static_cast<std::size_t>(FieldId::namae)] = u"   ";
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, written, ujiyasu}));
-    EXPECT_EQ(services.messages, std::vector<ShownMessage>{overwriteQuestion});
+    EXPECT_EQ(services.messages, std::vector<ShownMessage>{kOverwriteQuestion});
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(window().listBox(ControlId::namesList).count(), 3);
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
@@ -194,10 +191,10 @@ TEST_F(EditingTest, AnOverwriteThatStopsChangesNothingAtAll)
 {
     // clang-format off
     const StoppedOverwrite cases[] = {
-        {"answered No", u"武田晴信", MessageAnswer::no, {overwriteQuestion}},
+        {"answered No", u"武田晴信", MessageAnswer::no, {kOverwriteQuestion}},
         {"field too long", u"武田大膳大夫晴信入道様", std::nullopt, {{u"名前が長過ぎます。", u"エラー", MessageButtons::ok}}},
         {"empty name", u"", MessageAnswer::yes,
-         {overwriteQuestion, {u"名前が記入されていません。", u"Sumetora", MessageButtons::ok}}},
+         {kOverwriteQuestion, {u"名前が記入されていません。", u"Sumetora", MessageButtons::ok}}},
     };
     // clang-format on
     for (const auto& stopped : cases) {
@@ -227,8 +224,7 @@ TEST_F(EditingTest, DeleteAnsweredYesDropsTheSelectedLineAskingForTheTrimmedName
     writeFile(u"あい.txt", {kenshin, shingen, ujiyasu});
     start();
     window().listBox(ControlId::namesList).userSelect(1);
-    services.willAnswer(MessageAnswer::yes);
-    window().button(ControlId::deleteButton).click();
+    clickAnsweringYes(ControlId::deleteButton);
     EXPECT_EQ(services.messages,
               (std::vector<ShownMessage>{{u"武田信玄 を削除しますか？", u"削除", MessageButtons::yesNo}}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, ujiyasu}));

@@ -18,10 +18,6 @@ const FieldTexts tadayoshi = person({u"南北朝", u"足利直義", u"あしか�
 const FieldTexts moronao = person({u"南北朝", u"高師直", u"こうのもろなお", u"?", u"1351"});
 const FieldTexts yoshiakira = person({u"南北朝", u"足利義詮", u"あしかがよしあきら", u"1330", u"1367"});
 
-const ShownMessage overwriteQuestion{u"上書しますか？", u"上書", MessageButtons::yesNo};
-
-ShownMessage error(std::u16string text) { return {std::move(text), u"エラー", MessageButtons::ok}; }
-
 FieldTexts with(FieldTexts texts, FieldId id, std::u16string text)
 {
     texts[static_cast<std::size_t>(id)] = std::move(text);
@@ -44,17 +40,9 @@ void newEntry(WindowTest& t, const FieldTexts& typed)
 
 void registerTyped(WindowTest& t) { t.window().button(ControlId::registerButton).click(); }
 
-void overwriteYes(WindowTest& t)
-{
-    t.services.willAnswer(MessageAnswer::yes);
-    t.window().button(ControlId::overwriteButton).click();
-}
+void overwriteYes(WindowTest& t) { t.clickAnsweringYes(ControlId::overwriteButton); }
 
-void deleteYes(WindowTest& t)
-{
-    t.services.willAnswer(MessageAnswer::yes);
-    t.window().button(ControlId::deleteButton).click();
-}
+void deleteYes(WindowTest& t) { t.clickAnsweringYes(ControlId::deleteButton); }
 
 struct ChangedElsewhere {
     const char* story;
@@ -77,11 +65,11 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
          [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {}},
         {"Overwrite of a person another window moved down", {takauji, tadayoshi}, 1, typeOffice,
-         {takauji, moronao, tadayoshi}, overwriteYes, {overwriteQuestion}},
+         {takauji, moronao, tadayoshi}, overwriteYes, {kOverwriteQuestion}},
         {"Overwrite of a record another program edited", {takauji, tadayoshi}, 1, typeOffice,
-         {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {overwriteQuestion}},
+         {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {kOverwriteQuestion}},
         {"Overwrite of the record just after the last", {takauji, tadayoshi}, 1, typeOffice, {takauji},
-         overwriteYes, {overwriteQuestion}},
+         overwriteYes, {kOverwriteQuestion}},
         {"Delete of a person another window moved down", {takauji, tadayoshi}, 1, [](WindowTest&) {},
          {takauji, moronao, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}}},
         {"Delete after a person in front was deleted", {takauji, tadayoshi, moronao}, 2, [](WindowTest&) {},
@@ -101,8 +89,8 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
 
         auto expected = c.questions;
         expected.push_back(
-            error(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                  u"一覧を読み直しましたので、人物を選び直してください。"));
+            errorBox(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
+                     u"一覧を読み直しましたので、人物を選び直してください。"));
         EXPECT_EQ(services.messages, expected);
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.after));
         EXPECT_EQ(boxes(), typed);
@@ -172,15 +160,15 @@ TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEa
 
     window().button(ControlId::overwriteButton).click();
     window().button(ControlId::deleteButton).click();
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{error(u"上書する人物が表示されていません。"),
-                                                            error(u"削除する人物が表示されていません。")}));
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{errorBox(u"上書する人物が表示されていません。"),
+                                                            errorBox(u"削除する人物が表示されていません。")}));
     EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
 
     // 尊氏 is shown and could be overwritten, but the file would lose the name's hidden bytes.
     window().listBox(ControlId::namesList).userSelect(0);
     services.messages.clear();
     overwriteYes(*this);
-    EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は2件目から形式が崩れているため、書き込めません。"));
+    EXPECT_EQ(services.messages.back(), errorBox(u"「あい.txt」は2件目から形式が崩れているため、書き込めません。"));
     EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
 }
 
@@ -211,7 +199,7 @@ TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
         const std::u16string live = liveEditingButtons();
         services.messages.clear();
         c.command(*this);
-        EXPECT_EQ(services.messages.back(), error(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
+        EXPECT_EQ(services.messages.back(), errorBox(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
         EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
         EXPECT_EQ(boxes(), typed);
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);
@@ -232,7 +220,7 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
     }
     EXPECT_EQ(
         services.messages,
-        std::vector<ShownMessage>{error(
+        std::vector<ShownMessage>{errorBox(
             u"ほかのウィンドウが書き込み中のため、「あい.txt」に書き込めません。しばらくしてからやり直してください。")});
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
     EXPECT_EQ(boxes(), moronao);
@@ -254,9 +242,9 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
     deleteYes(*this);
     newEntry(*this, moronao);
     registerTyped(*this);
-    const ShownMessage failure = error(u"「あい.txt」に書き込めません。");
+    const ShownMessage failure = errorBox(u"「あい.txt」に書き込めません。");
     EXPECT_EQ(services.messages,
-              (std::vector<ShownMessage>{overwriteQuestion,
+              (std::vector<ShownMessage>{kOverwriteQuestion,
                                          failure,
                                          {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo},
                                          failure,
@@ -278,7 +266,7 @@ TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIn
     newEntry(*this, moronao);
     registerTyped(*this);
     const ShownMessage shared =
-        error(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");
+        errorBox(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");
     EXPECT_EQ(services.messages, (std::vector<ShownMessage>{
                                      {u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}, shared, shared}));
 

@@ -28,15 +28,13 @@ void overwriteWith(WindowTest& t, int entry, FieldId id, std::u16string text)
 {
     t.window().listBox(ControlId::namesList).userSelect(entry);
     t.window().fieldBox(id).setText(std::move(text));
-    t.services.willAnswer(MessageAnswer::yes);
-    t.window().button(ControlId::overwriteButton).click();
+    t.clickAnsweringYes(ControlId::overwriteButton);
 }
 
 void deleteEntry(WindowTest& t, int entry)
 {
     t.window().listBox(ControlId::namesList).userSelect(entry);
-    t.services.willAnswer(MessageAnswer::yes);
-    t.window().button(ControlId::deleteButton).click();
+    t.clickAnsweringYes(ControlId::deleteButton);
 }
 
 struct SaveToUndo {

@@ -84,6 +84,12 @@ void WindowTest::clickKana(std::u16string_view fileName)
 
 void WindowTest::clickMenu(MenuItemId item) { window().menuItem(item).click(); }
 
+void WindowTest::clickAnsweringYes(ButtonId button)
+{
+    services.willAnswer(MessageAnswer::yes);
+    window().button(button).click();
+}
+
 void WindowTest::search(std::u16string_view query)
 {
     window().textBox(ControlId::queryBox).setText(std::u16string(query));

@@ -12,6 +12,10 @@
 
 namespace sumetora::ui::testing {
 
+// The question Overwrite asks, and an error as the window reports it.
+inline const ShownMessage kOverwriteQuestion{u"上書しますか？", u"上書", MessageButtons::yesNo};
+inline ShownMessage errorBox(std::u16string text) { return {std::move(text), u"エラー", MessageButtons::ok}; }
+
 // Box texts by field order: kubun, namae, yomi, seinen, botunen, gun, kani,
 // bikou, cho, mei, betu; the missing ones are empty.
 inline FieldTexts person(std::vector<std::u16string> values) { return fixture::texts(std::move(values)); }
@@ -42,6 +46,8 @@ public:
 
     void clickKana(std::u16string_view fileName);
     void clickMenu(MenuItemId item);
+    // Clicks Overwrite or Delete and answers Yes to its question.
+    void clickAnsweringYes(ButtonId button);
     void search(std::u16string_view query);
 
     fixture::TempFolder folder;

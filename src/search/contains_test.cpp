@@ -8,7 +8,8 @@
 namespace sumetora {
 
 ContainsTest::ContainsTest(std::u16string_view query)
-    : query_(query), encodable_(Cp932Codec::instance().encode(query).has_value()), queryBytes_(uniqueCp932Bytes(query))
+    : query_(query), queryBytes_(uniqueCp932Bytes(query)),
+      encodable_(queryBytes_ || Cp932Codec::instance().encode(query))  // unique bytes are a code already
 {
 }
 

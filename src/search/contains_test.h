@@ -22,9 +22,9 @@ private:
     bool bytesOccur(std::string_view field) const;
 
     std::u16string query_;
-    bool encodable_;
     std::optional<std::string> queryBytes_;  // when matching bytes is matching characters
     std::u16string decoded_;                 // the field's text, only when it is not
+    bool encodable_;
 };
 
 }  // namespace sumetora

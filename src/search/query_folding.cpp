@@ -4,32 +4,21 @@
 
 namespace sumetora {
 
-namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// How many UTF-16 units the character at the head of text (not empty) takes.
-std::size_t characterUnits(std::u16string_view text)
-{
-    return isHighSurrogate(text[0]) && text.size() > 1 && isLowSurrogate(text[1]) ? 2 : 1;
-}
-
-}  // namespace
-
 std::u16string foldQuery(std::u16string_view query)
 {
     const auto& codec = Cp932Codec::instance();
     if (const auto bytes = codec.encode(query))
         return codec.decode(*bytes);
-    // Some character has no code: fold the others one by one.
+    // Some character has no code: fold the others one by one. CP932 codes no
+    // character beyond the BMP, so folding unit by unit leaves a surrogate,
+    // paired or alone, as written.
     std::u16string folded;
     folded.reserve(query.size());
-    while (!query.empty()) {
-        const std::u16string_view character = query.substr(0, characterUnits(query));
-        const auto bytes = codec.encode(character);
-        folded += bytes ? codec.decode(*bytes) : std::u16string(character);
-        query.remove_prefix(character.size());
+    for (const char16_t unit : query) {
+        if (const auto bytes = codec.encode(std::u16string_view(&unit, 1)))
+            folded += codec.decode(*bytes);
+        else
+            folded += unit;
     }
     return folded;
 }

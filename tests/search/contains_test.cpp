@@ -23,18 +23,23 @@ TEST(Cp932Bytes, OnlyCharactersWithOneCodeAreMatchedAsBytes)
 
 TEST(Cp932Bytes, CharacterStartsDependOnWhatCameBefore)
 {
+    // clang-format off
     const struct {
         std::string bytes;
         std::size_t pos;
         bool starts;
     } cases[] = {
-        {"\x95\x5c\\", 1, false},                                       // 表\: the trail of 表 is the byte of "\"
-        {"\x95\x5c\\", 2, true},       {"\x91\x9c\x91\x9c", 1, false},  // 像像: trail and next lead look like a pair
-        {"\x91\x9c\x91\x9c", 2, true}, {"A\x91\x9c\x91\x9c", 3, true},
-        {"\x82 \x82\xa0", 2, true},     // a lead before a byte that is no trail stands alone
-        {"\x85\x40\x82\xa0", 1, true},  // an invalid pair costs only its lead byte
-        {"\x85\x40\x82\xa0", 2, true}, {"\x85\x40\x82\xa0", 3, false},
+        {"\x95\x5c\\", 1, false},         // 表\: the trail of 表 is the byte of "\"
+        {"\x95\x5c\\", 2, true},
+        {"\x91\x9c\x91\x9c", 1, false},   // 像像: trail and next lead look like a pair
+        {"\x91\x9c\x91\x9c", 2, true},
+        {"A\x91\x9c\x91\x9c", 3, true},
+        {"\x82 \x82\xa0", 2, true},       // a lead before a byte that is no trail stands alone
+        {"\x85\x40\x82\xa0", 1, true},    // an invalid pair costs only its lead byte
+        {"\x85\x40\x82\xa0", 2, true},
+        {"\x85\x40\x82\xa0", 3, false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(startsCharacter(c.bytes, c.pos), c.starts) << c.pos;
 }

@@ -31,8 +31,6 @@ int openRegularFile(const std::filesystem::path& path)
     return fd;
 }
 
-std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n - 1) * kRecordSize; }
-
 }  // namespace
 
 PersonFile::PersonFile(const std::filesystem::path& path) : fd_(openRegularFile(path)) {}

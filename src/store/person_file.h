@@ -16,6 +16,9 @@ namespace sumetora {
 // window so that a file of more than 32,767 records is still read whole.
 using RecordNumber = std::int64_t;
 
+// Where record n begins in its file.
+inline std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n - 1) * kRecordSize; }
+
 // The 522 bytes of one record; the bytes missing after the file's end are
 // zero. whole is false after a short read (or a failed one), which is where a
 // read loop over the file ends.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "person_record.h"
+#include "unique_fd.h"
 
 namespace sumetora {
 
@@ -35,11 +36,8 @@ public:
     // opened at all (a folder of that name, no permission) is not open, and
     // every read of it is short, so that every read loop ends at once.
     explicit PersonFile(const std::filesystem::path& path);
-    ~PersonFile();
-    PersonFile(const PersonFile&) = delete;
-    PersonFile& operator=(const PersonFile&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return static_cast<bool>(fd_); }
 
     RecordBytes readBytes(RecordNumber n) const;
     PersonRecord read(RecordNumber n) const { return decodeRecord(readBytes(n).bytes); }
@@ -55,7 +53,7 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 // Hands every record of the file to visit, in order, as a read loop ending on

@@ -48,17 +48,6 @@ std::optional<OldFile> openOldFile(const std::filesystem::path& path)
     return old;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t count = retryOnInterrupt([&] { return ::write(fd, bytes.data(), bytes.size()); });
-        if (count <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
 // Copies old bytes [from, to) through a buffer, where the kernel cannot copy them itself.
 bool copyThroughBuffer(int in, int out, std::uint64_t from, std::uint64_t to)
 {

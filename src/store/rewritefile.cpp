@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "atomic_file.h"
@@ -29,22 +30,14 @@ struct OldFile {
 
 std::optional<OldFile> openOldFile(const std::filesystem::path& path)
 {
-    OldFile old;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return error ? std::nullopt : std::optional(std::move(old));
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    if (error)
-        return std::nullopt;
-    old.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    OldFile old{UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))};
     if (!old.fd)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional(std::move(old)) : std::nullopt;
+    struct stat info {};
+    if (::fstat(old.fd.get(), &info) != 0)
         return std::nullopt;
-    if (regular) {
-        const auto size = std::filesystem::file_size(path, error);
-        if (error)
-            return std::nullopt;
-        old.size = size;
-    }
+    if (S_ISREG(info.st_mode))
+        old.size = static_cast<std::uint64_t>(info.st_size);
     return old;
 }
 

@@ -1,7 +1,6 @@
 #include "cp932_codec.h"
 
 #include <bit>
-#include <cerrno>
 #include <stdexcept>
 
 namespace sumetora {

@@ -14,4 +14,8 @@ std::optional<std::size_t> readFully(int fd, std::uint64_t offset, std::span<cha
 // Writes all of bytes at a byte offset; false when not all was written.
 [[nodiscard]] bool writeFully(int fd, std::uint64_t offset, std::string_view bytes);
 
+// Writes all of bytes at the file's position, moving it past them; false when
+// not all was written.
+[[nodiscard]] bool writeAll(int fd, std::string_view bytes);
+
 }  // namespace sumetora

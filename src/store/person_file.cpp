@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "fd_io.h"
 
@@ -13,44 +12,31 @@ namespace sumetora {
 
 namespace {
 
-int openRegularFile(const std::filesystem::path& path)
+UniqueFd openRegularFile(const std::filesystem::path& path)
 {
     // Non-blocking, so that a FIFO of that name cannot hold the window; the
     // type is checked before anything is read.
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0)
-        fd = ::open(path.c_str(), O_RDONLY | kFlags);
-    if (fd < 0)
-        return -1;
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644));
+    if (!fd)
+        fd = UniqueFd(::open(path.c_str(), O_RDONLY | kFlags));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return UniqueFd();
     return fd;
 }
-
-std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n - 1) * kRecordSize; }
 
 }  // namespace
 
 PersonFile::PersonFile(const std::filesystem::path& path) : fd_(openRegularFile(path)) {}
 
-PersonFile::~PersonFile() { close(); }
-
-void PersonFile::close()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-}
+void PersonFile::close() { fd_ = UniqueFd(); }
 
 std::optional<std::size_t> PersonFile::readAt(std::uint64_t offset, std::span<char> buffer) const
 {
-    if (fd_ < 0)
+    if (!fd_)
         return std::nullopt;
-    return readFully(fd_, offset, buffer);
+    return readFully(fd_.get(), offset, buffer);
 }
 
 RecordBytes PersonFile::readBytes(RecordNumber n) const
@@ -66,9 +52,9 @@ RecordBytes PersonFile::readBytes(RecordNumber n) const
 
 bool PersonFile::writeBytes(RecordNumber n, std::string_view record)
 {
-    if (fd_ < 0 || n < 1 || record.size() != kRecordSize)
+    if (!fd_ || n < 1 || record.size() != kRecordSize)
         return false;
-    return writeFully(fd_, recordOffset(n), record);
+    return writeFully(fd_.get(), recordOffset(n), record);
 }
 
 bool PersonFile::write(RecordNumber n, const PersonRecord& person)

@@ -9,12 +9,16 @@
 #include <string_view>
 
 #include "person_record.h"
+#include "unique_fd.h"
 
 namespace sumetora {
 
 // Records are numbered from 1. Kept wider than the 16-bit cursor of the
 // window so that a file of more than 32,767 records is still read whole.
 using RecordNumber = std::int64_t;
+
+// Where record n begins in its file.
+inline std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n - 1) * kRecordSize; }
 
 // The 522 bytes of one record; the bytes missing after the file's end are
 // zero. whole is false after a short read (or a failed one), which is where a
@@ -32,11 +36,8 @@ public:
     // opened at all (a folder of that name, no permission) is not open, and
     // every read of it is short, so that every read loop ends at once.
     explicit PersonFile(const std::filesystem::path& path);
-    ~PersonFile();
-    PersonFile(const PersonFile&) = delete;
-    PersonFile& operator=(const PersonFile&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return static_cast<bool>(fd_); }
 
     RecordBytes readBytes(RecordNumber n) const;
     PersonRecord read(RecordNumber n) const { return decodeRecord(readBytes(n).bytes); }
@@ -52,7 +53,7 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 // Hands every record of the file to visit, in order, as a read loop ending on

@@ -19,8 +19,6 @@ namespace {
 
 enum class Change { inPlace, wholeFile };
 
-std::uint64_t recordOffset(RecordNumber n) { return static_cast<std::uint64_t>(n - 1) * kRecordSize; }
-
 std::optional<std::string> readRecord(const EditTarget& file, RecordNumber n)
 {
     std::string bytes(kRecordSize, '\0');

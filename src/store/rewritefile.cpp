@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "atomic_file.h"
@@ -29,34 +30,15 @@ struct OldFile {
 
 std::optional<OldFile> openOldFile(const std::filesystem::path& path)
 {
-    OldFile old;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return error ? std::nullopt : std::optional(std::move(old));
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    if (error)
-        return std::nullopt;
-    old.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    OldFile old{UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))};
     if (!old.fd)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional(std::move(old)) : std::nullopt;
+    struct stat info {};
+    if (::fstat(old.fd.get(), &info) != 0)
         return std::nullopt;
-    if (regular) {
-        const auto size = std::filesystem::file_size(path, error);
-        if (error)
-            return std::nullopt;
-        old.size = size;
-    }
+    if (S_ISREG(info.st_mode))
+        old.size = static_cast<std::uint64_t>(info.st_size);
     return old;
-}
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t count = retryOnInterrupt([&] { return ::write(fd, bytes.data(), bytes.size()); });
-        if (count <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
 }
 
 // Copies old bytes [from, to) through a buffer, where the kernel cannot copy them itself.

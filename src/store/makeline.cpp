@@ -15,12 +15,19 @@ bool holdsLineBreakOrNul(std::u16string_view text)
 
 }  // namespace
 
-std::variant<std::string, Refusal> makeline(const FieldTexts& texts)
+std::variant<std::string, Refusal> makeline(const FieldTexts& texts) { return makeline(texts, {}, {}); }
+
+std::variant<std::string, Refusal> makeline(const FieldTexts& texts, std::string_view stored, KeptFields kept)
 {
     std::string line;
     line.reserve(kLineSize);
     for (const auto& fieldSpec : kFields) {
-        const std::u16string& text = texts[static_cast<std::size_t>(fieldSpec.id)];
+        const auto index = static_cast<std::size_t>(fieldSpec.id);
+        if (kept[index] && stored.size() >= fieldSpec.offset + fieldSpec.width) {
+            line += stored.substr(fieldSpec.offset, fieldSpec.width);
+            continue;
+        }
+        const std::u16string& text = texts[index];
         const auto bytes = Cp932Codec::instance().encode(text);
         if (!bytes || holdsLineBreakOrNul(text))
             return Refusal{fieldSpec.id, RefusalReason::unusableCharacter};

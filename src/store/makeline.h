@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bitset>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "person_record.h"
@@ -21,5 +23,15 @@ struct Refusal {
 // table order, that cannot be stored: a character CP932 lacks, a CR, LF or
 // NUL (they would break the line numbering), or a text longer than its width.
 std::variant<std::string, Refusal> makeline(const FieldTexts& texts);
+
+// The fields of a record to write back exactly as they are stored.
+using KeptFields = std::bitset<kFieldCount>;
+
+// The record line to write over `stored` (a record as read): a field marked
+// in `kept` is copied byte for byte from it, so a field the user left alone
+// keeps the codes whichever program wrote it chose for its characters; the
+// others are composed from `texts` as above and may be refused. A kept field
+// that `stored` is too short to hold is composed from its text instead.
+std::variant<std::string, Refusal> makeline(const FieldTexts& texts, std::string_view stored, KeptFields kept);
 
 }  // namespace sumetora

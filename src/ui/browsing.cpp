@@ -33,11 +33,22 @@ void Form1::refillList1()
     picked_.reset();
 }
 
-// Emptied boxes show nobody, so nobody is left for Overwrite to replace.
+// Emptied boxes show nobody, so nobody is left for Overwrite to replace,
+// and hold no typing to keep.
 void Form1::clearBoxes()
 {
     tclear(controls_);
     shown_.reset();
+    kept_.reset();
+}
+
+void Form1::showPerson(RecordNumber record, const std::string& bytes, YearText years)
+{
+    const PersonRecord person = decodeRecord(bytes);
+    showperson(controls_, person, years);
+    showage(controls_);
+    n_ = record;
+    shown_ = ShownPerson{{fname_, record, bytes}, shownTexts(person, years)};
 }
 
 void Form1::onKanaButton(const KanaFile& file)
@@ -53,18 +64,37 @@ void Form1::onKanaButton(const KanaFile& file)
 // The bytes read are what the editing commands later check the file against.
 void Form1::onList1Click()
 {
+    if (kept_) {
+        pickKeepingTyping();
+        return;
+    }
     clearBoxes();
     services_.repaint();
     applyControlStates(controls_, ControlEvent::list1Click);
     const RecordNumber record = controls_.listBox(ControlId::namesList).selectedIndex() + 1;
     picked_ = SeenRecord{fname_, record,
                          listedRecord(fname_, record, controls_.listBox(ControlId::namesList).selectedText())};
-    if (picked_->bytes) {
-        showperson(controls_, decodeRecord(*picked_->bytes), YearText::trimmed);
+    if (picked_->bytes)
+        showPerson(record, *picked_->bytes, YearText::trimmed);
+    else
+        showage(controls_);
+}
+
+// With typing kept, a click picks the entry Register inserts after and leaves
+// the boxes alone; the person the typing was made over becomes the one
+// Overwrite replaces, as the file holds them now.
+void Form1::pickKeepingTyping()
+{
+    const ListBox& list1 = controls_.listBox(ControlId::namesList);
+    const RecordNumber record = list1.selectedIndex() + 1;
+    picked_ = SeenRecord{fname_, record, listedRecord(fname_, record, list1.selectedText())};
+    shown_.reset();
+    const bool typedOver = picked_->bytes && kept_->fname == fname_ && kept_->over == trim(list1.selectedText());
+    if (typedOver) {
         n_ = record;
-        shown_ = picked_;
+        shown_ = ShownPerson{*picked_, shownTexts(decodeRecord(*picked_->bytes), YearText::trimmed)};
     }
-    showage(controls_);
+    applyControlStates(controls_, typedOver ? ControlEvent::typedOverPicked : ControlEvent::typingKept);
 }
 
 }  // namespace sumetora::ui

@@ -34,6 +34,8 @@ constexpr std::array kRows{
     Row{ControlEvent::overwriteWritten, same,   same,  same,   same,   off,  off,     off,      off,   false},
     Row{ControlEvent::deleteAnswered,   same,   same,  same,   same,   off,  off,     off,      off,   false},
     Row{ControlEvent::editRefused,      same,   same,  same,   same,   off,  off,     off,      off,   false},
+    Row{ControlEvent::typingKept,       same,   same,  same,   same,   on,   same,    off,      off,   false},
+    Row{ControlEvent::typedOverPicked,  same,   same,  same,   same,   on,   same,    on,       off,   false},
     Row{ControlEvent::undone,           same,   same,  same,   same,   off,  off,     off,      off,   false},
     Row{ControlEvent::search,           hidden, same,  shown,  same,   off,  same,    off,      off,   false},
     Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same, same,    same,     same,  false},

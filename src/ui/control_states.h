@@ -13,8 +13,10 @@ enum class ControlEvent {
     newEntry,
     registerSaved,
     overwriteWritten,
-    deleteAnswered,  // Yes or No
-    editRefused,     // the file changed elsewhere: List1 read again
+    deleteAnswered,   // Yes or No
+    editRefused,      // the file changed elsewhere: List1 read again
+    typingKept,       // List1 read again or clicked, the boxes keeping typing
+    typedOverPicked,  // a click in List1 on the person the kept typing was made over
     undone,
     search,
     eraMenu,

@@ -1,30 +1,33 @@
+#include <algorithm>
 #include <variant>
 
 #include "control_states.h"
 #include "form1.h"
 #include "messages.h"
 #include "person_display.h"
+#include "search/record_field.h"
 #include "store/makeline.h"
 
 namespace sumetora::ui {
 
 namespace {
 
-FieldTexts boxTexts(WindowControls& controls)
+// The fields whose text is still the one shown: written back byte for byte.
+KeptFields untouchedFields(const FieldTexts& typed, const FieldTexts& shown)
 {
-    FieldTexts texts;
-    for (const FieldSpec& fieldSpec : kFields)
-        texts[static_cast<std::size_t>(fieldSpec.id)] = controls.fieldBox(fieldSpec.id).text();
-    return texts;
+    KeptFields untouched;
+    for (std::size_t field = 0; field < kFieldCount; ++field)
+        untouched[field] = typed[field] == shown[field];
+    return untouched;
 }
 
-std::u16string refusalMessage(const EditResult& result, std::u16string_view file)
+std::u16string refusalMessage(const EditResult& result, std::u16string_view file, std::u16string_view nextStep)
 {
     switch (result.status) {
     case EditStatus::busy:
         return folderBusy(file);
     case EditStatus::changedElsewhere:
-        return changedElsewhere(file);
+        return changedElsewhere(file, nextStep);
     case EditStatus::damaged:
         return damagedFile(file, result.firstDamaged);
     case EditStatus::sharedByLinks:
@@ -46,7 +49,7 @@ void Form1::onNew()
 
 void Form1::onRegister()
 {
-    const auto line = composeLine();
+    const auto line = composeLine(nullptr);
     if (!line)
         return;
     const auto place = registerPlace();
@@ -54,15 +57,15 @@ void Form1::onRegister()
         place ? insertRecord(kanaPath(fname_), *place, *line) : EditResult{EditStatus::changedElsewhere};
     if (result.status == EditStatus::done)
         remember({fname_, RegisteredRecord{*result.inserted}});
-    finishEdit(result, fname_, ControlEvent::registerSaved, true);
+    finishEdit(result, fname_, ControlEvent::registerSaved, true, {KeptTyping{fname_, std::nullopt}, kRegisterAgain});
 }
 
 void Form1::onOverwrite()
 {
-    const auto line = composeLine();
+    const ShownPerson* const target = overwriteTarget();
+    const auto line = composeLine(target);
     if (!line)
         return;
-    const auto target = overwriteTarget();
     if (!target) {
         services_.message(noPersonShown(kOverwriteTitle), kErrorTitle, MessageButtons::ok);
         return;
@@ -74,11 +77,14 @@ void Form1::onOverwrite()
         services_.message(kNoName, kProgramTitle, MessageButtons::ok);
         return;
     }
-    const RecordSnapshot written{target->n, *line + "\r\n"};
-    const EditResult result = overwriteRecord(kanaPath(fname_), *target, written.bytes);
+    // Copied before the edit's end resets what the window shows.
+    const RecordSnapshot before = *target->record.snapshot();
+    const RecordSnapshot written{before.n, *line + "\r\n"};
+    const EditResult result = overwriteRecord(kanaPath(fname_), before, written.bytes);
     if (result.status == EditStatus::done)
-        remember({fname_, OverwrittenRecord{written, target->bytes}});
-    finishEdit(result, fname_, ControlEvent::overwriteWritten, false);
+        remember({fname_, OverwrittenRecord{written, before.bytes}});
+    finishEdit(result, fname_, ControlEvent::overwriteWritten, false,
+               {KeptTyping{fname_, trimmedName(before.bytes)}, kOverwriteAgain});
 }
 
 void Form1::onDelete()
@@ -99,20 +105,22 @@ void Form1::onDelete()
                                     std::u16string(kDeleteQuestionEnd);
     if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
         applyControlStates(controls_, ControlEvent::deleteAnswered);
-        relistAfterEdit(false);
+        relistAfterEdit(false, true);
         return;
     }
     const EditResult result = dropRecord(kanaPath(fname_), *target);
     if (result.status == EditStatus::done)
         remember({fname_, DeletedRecord{*target, result.before}});
-    finishEdit(result, fname_, ControlEvent::deleteAnswered, true);
+    finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
 }
 
 // The record line of the boxes, or nothing once the user has been told which
-// field cannot be stored.
-std::optional<std::string> Form1::composeLine()
+// field cannot be stored. Written over a person, the fields whose text is
+// still the one shown keep their stored bytes.
+std::optional<std::string> Form1::composeLine(const ShownPerson* over)
 {
-    auto line = makeline(boxTexts(controls_));
+    const FieldTexts typed = fieldTexts(controls_);
+    auto line = over ? makeline(typed, *over->record.bytes, untouchedFields(typed, over->texts)) : makeline(typed);
     if (const auto* refusal = std::get_if<Refusal>(&line)) {
         services_.message(fieldRefusal(*refusal), kErrorTitle, MessageButtons::ok);
         return std::nullopt;
@@ -137,9 +145,9 @@ std::optional<InsertPlace> Form1::registerPlace() const
 }
 
 // Only the person shown; never one shown before the boxes were emptied.
-std::optional<RecordSnapshot> Form1::overwriteTarget() const
+const ShownPerson* Form1::overwriteTarget() const
 {
-    return shown_ && shown_->fname == fname_ ? shown_->snapshot() : std::nullopt;
+    return shown_ && shown_->record.fname == fname_ ? &*shown_ : nullptr;
 }
 
 std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
@@ -150,33 +158,64 @@ std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
 }
 
 // A save is announced with a beep and the file listed again. When the file
-// was changed elsewhere, the list is read again but the typing stays in the
-// boxes; any other refusal leaves everything as it was, for another try.
-void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1)
+// was changed elsewhere, the list is read again and the boxes stay as they
+// are, keeping the typing for another try where there is some; any other
+// refusal leaves everything as it was, for another try.
+void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1,
+                       const AfterRefusal& refused)
 {
     if (result.status == EditStatus::done) {
         services_.beep();
         applyControlStates(controls_, event);
-        relistAfterEdit(lockList1);
+        relistAfterEdit(lockList1, true);
         return;
     }
-    services_.message(refusalMessage(result, file), kErrorTitle, MessageButtons::ok);
-    if (result.status == EditStatus::changedElsewhere) {
-        applyControlStates(controls_, ControlEvent::editRefused);
-        refillList1();
-        shown_.reset();  // what the boxes hold is no longer that record
+    services_.message(refusalMessage(result, file, refused.nextStep), kErrorTitle, MessageButtons::ok);
+    if (result.status != EditStatus::changedElsewhere)
+        return;
+    refillList1();
+    if (refused.typing) {
+        keepTyping(*refused.typing);
+        return;
     }
+    applyControlStates(controls_, ControlEvent::editRefused);
+    shown_.reset();  // what the boxes hold is no longer that record
 }
 
 // Register and a confirmed Delete keep List1 from being clicked while it is
 // refilled from the rewritten file.
-void Form1::relistAfterEdit(bool lockList1)
+void Form1::relistAfterEdit(bool lockList1, bool emptyBoxes)
 {
     if (lockList1)
         controls_.listBox(ControlId::namesList).setEnabled(false);
     refillList1();
-    clearBoxes();
+    if (emptyBoxes)
+        clearBoxes();
     controls_.listBox(ControlId::namesList).setEnabled(true);
+}
+
+// Typing worth keeping: boxes that hold something other than the person
+// shown, as shown.
+std::optional<KeptTyping> Form1::typingInBoxes() const
+{
+    if (kept_)
+        return kept_;
+    const FieldTexts typed = fieldTexts(controls_);
+    if (shown_ && typed == shown_->texts)
+        return std::nullopt;
+    if (std::ranges::all_of(typed, [](const std::u16string& text) { return text.empty(); }))
+        return std::nullopt;
+    if (!shown_)
+        return KeptTyping{fname_, std::nullopt};
+    return KeptTyping{shown_->record.fname, trimmedName(*shown_->record.bytes)};
+}
+
+// The list was just read again, so no entry is picked and nobody shown.
+void Form1::keepTyping(const KeptTyping& typing)
+{
+    kept_ = typing;
+    shown_.reset();
+    applyControlStates(controls_, ControlEvent::typingKept);
 }
 
 }  // namespace sumetora::ui

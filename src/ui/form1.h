@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control_states.h"
+#include "person_display.h"
 #include "search/search_mode.h"
 #include "seen_record.h"
 #include "store/kana_catalogue.h"
@@ -16,6 +17,22 @@
 namespace sumetora::ui {
 
 struct SearchModeWords;
+
+// Typing kept in the boxes after a save refused because the file had changed,
+// or through an undo. Until the boxes are emptied a click in List1 only picks
+// a place; picking the person the typing was made over (by name, in the same
+// file) lets Overwrite write it over that person as the file now holds them.
+struct KeptTyping {
+    std::u16string fname;
+    std::optional<std::u16string> over;  // the trimmed name of that person
+};
+
+// What a save refused because the file had changed leaves behind: the typing
+// the boxes keep, if any, and what the user is told to do next.
+struct AfterRefusal {
+    std::optional<KeptTyping> typing;
+    std::u16string_view nextStep;
+};
 
 // The window's logic: its three variables, the records it read for the person
 // shown and the entry picked (the edits check the file against them), the
@@ -40,20 +57,25 @@ private:
     // Browsing (browsing.cpp)
     void onKanaButton(const KanaFile& file);
     void onList1Click();
+    void pickKeepingTyping();
     void refillList1();
     void clearBoxes();
+    void showPerson(RecordNumber record, const std::string& bytes, YearText years);
 
     // Editing (editing_commands.cpp)
     void onNew();
     void onRegister();
     void onOverwrite();
     void onDelete();
-    std::optional<std::string> composeLine();
+    std::optional<std::string> composeLine(const ShownPerson* over);
     std::optional<InsertPlace> registerPlace() const;
-    std::optional<RecordSnapshot> overwriteTarget() const;
+    const ShownPerson* overwriteTarget() const;
     std::optional<RecordSnapshot> deleteTarget(int selectedIndex) const;
-    void finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1);
-    void relistAfterEdit(bool lockList1);
+    void finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1,
+                    const AfterRefusal& refused);
+    void relistAfterEdit(bool lockList1, bool emptyBoxes);
+    std::optional<KeptTyping> typingInBoxes() const;
+    void keepTyping(const KeptTyping& typing);
 
     // Undo (undo_command.cpp)
     void remember(SavedEdit edit);
@@ -71,8 +93,9 @@ private:
     std::u16string fname_;
     RecordNumber n_ = 0;
     SearchMode kop_ = SearchMode::reading;
-    std::optional<SeenRecord> shown_;   // the person in the boxes: what Overwrite replaces
+    std::optional<ShownPerson> shown_;  // the person in the boxes: what Overwrite replaces
     std::optional<SeenRecord> picked_;  // the entry clicked in List1: where Register and Delete act
+    std::optional<KeptTyping> kept_;    // typing the boxes keep until they are emptied
     std::vector<SavedEdit> history_;    // this run's saves, the latest last
 };
 

@@ -43,10 +43,19 @@ inline std::u16string noPersonShown(std::u16string_view command)
     return std::u16string(command) + u"する人物が表示されていません。";
 }
 
-inline std::u16string changedElsewhere(std::u16string_view fname)
+// What the user can do once a file changed under an edit: Register and
+// Overwrite keep the typing for another try; a Delete or an undo starts again.
+inline constexpr std::u16string_view kRegisterAgain =
+    u"入力した内容はそのまま残っています。一覧で人物を選ぶとその後ろに、選ばなければ先頭に入ります。"
+    u"もう一度登録してください。";
+inline constexpr std::u16string_view kOverwriteAgain =
+    u"入力した内容はそのまま残っています。一覧で同じ人物を選び直してから、もう一度上書してください。";
+inline constexpr std::u16string_view kPickAgain = u"一覧を読み直しましたので、人物を選び直してください。";
+
+inline std::u16string changedElsewhere(std::u16string_view fname, std::u16string_view nextStep)
 {
-    return quoted(fname) + u"がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                           u"一覧を読み直しましたので、人物を選び直してください。";
+    return quoted(fname) + u"がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。" +
+           std::u16string(nextStep);
 }
 
 inline std::u16string folderBusy(std::u16string_view fname)

@@ -29,16 +29,33 @@ void tclear(WindowControls& controls)
     });
 }
 
-void showperson(WindowControls& controls, const PersonRecord& person, YearText years)
+FieldTexts shownTexts(const PersonRecord& person, YearText years)
 {
+    FieldTexts texts;
     for (const FieldSpec& fieldSpec : kFields) {
         std::u16string_view text = person[fieldSpec.id];
         if (fieldSpec.id == FieldId::betu)
             text = aliasText(text);
         if (!(years == YearText::asStored && isYear(fieldSpec.id)))
             text = trim(text);
-        controls.fieldBox(fieldSpec.id).setText(std::u16string(text));
+        texts[static_cast<std::size_t>(fieldSpec.id)] = text;
     }
+    return texts;
+}
+
+void showperson(WindowControls& controls, const PersonRecord& person, YearText years)
+{
+    const FieldTexts texts = shownTexts(person, years);
+    for (const FieldSpec& fieldSpec : kFields)
+        controls.fieldBox(fieldSpec.id).setText(texts[static_cast<std::size_t>(fieldSpec.id)]);
+}
+
+FieldTexts fieldTexts(const WindowControls& controls)
+{
+    FieldTexts texts;
+    for (const FieldSpec& fieldSpec : kFields)
+        texts[static_cast<std::size_t>(fieldSpec.id)] = controls.fieldBox(fieldSpec.id).text();
+    return texts;
 }
 
 void showage(WindowControls& controls)

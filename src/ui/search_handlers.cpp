@@ -75,9 +75,7 @@ void Form1::onList2Click()
     n_ = result.n;
     if (!result.person)
         return;
-    showperson(controls_, *result.person, YearText::asStored);
-    showage(controls_);
-    shown_ = SeenRecord{fname_, n_, result.record};
+    showPerson(result.n, result.record, YearText::asStored);
 }
 
 void Form1::tellSearch(std::u16string_view message) { services_.message(message, kSearchTitle, MessageButtons::ok); }

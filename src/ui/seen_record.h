@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "store/person_record.h"
 #include "store/record_edits.h"
 
 namespace sumetora::ui {
@@ -18,6 +19,13 @@ struct SeenRecord {
     {
         return bytes ? std::optional<RecordSnapshot>(RecordSnapshot{n, *bytes}) : std::nullopt;
     }
+};
+
+// The person in the boxes: the record read and the texts it put in the boxes,
+// against which an edit tells the fields the user changed from those left alone.
+struct ShownPerson {
+    SeenRecord record;
+    FieldTexts texts;
 };
 
 }  // namespace sumetora::ui

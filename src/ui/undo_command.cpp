@@ -1,5 +1,6 @@
 #include "control_states.h"
 #include "form1.h"
+#include "messages.h"
 
 namespace sumetora::ui {
 
@@ -10,14 +11,16 @@ void Form1::remember(SavedEdit edit)
 }
 
 // The latest save is taken back, whichever file is current now; the window
-// then lists that file, as after a save. An entry whose record the file no
-// longer holds as this window left it cannot be taken back and is dropped;
-// after any other refusal it stays for another try.
+// then lists that file, as after a save, but boxes that hold typing keep it.
+// An entry whose record the file no longer holds as this window left it
+// cannot be taken back and is dropped; after any other refusal it stays for
+// another try.
 void Form1::onUndo()
 {
     if (history_.empty())
         return;
     const SavedEdit edit = history_.back();
+    const auto typing = typingInBoxes();
     const EditResult result = undo(edit);
     const bool settled = result.status == EditStatus::done || result.status == EditStatus::changedElsewhere;
     if (settled) {
@@ -25,7 +28,13 @@ void Form1::onUndo()
         fname_ = edit.fname;
     }
     controls_.menuItem(ControlId::undoItem).setEnabled(!history_.empty());
-    finishEdit(result, edit.fname, ControlEvent::undone, true);
+    if (result.status == EditStatus::done && typing) {
+        services_.beep();
+        relistAfterEdit(true, false);
+        keepTyping(*typing);
+        return;
+    }
+    finishEdit(result, edit.fname, ControlEvent::undone, true, {typing, kPickAgain});
 }
 
 }  // namespace sumetora::ui

@@ -32,6 +32,7 @@ public:
     MenuItem& menuItem(MenuItemId id) { return static_cast<MenuItem&>(control(id.id)); }
     const MenuItem& menuItem(MenuItemId id) const { return static_cast<const MenuItem&>(control(id.id)); }
     TextBox& fieldBox(FieldId id) { return static_cast<TextBox&>(control(fieldBoxId(id))); }
+    const TextBox& fieldBox(FieldId id) const { return static_cast<const TextBox&>(control(fieldBoxId(id))); }
 
     // Visits every control, in the order of the table; kind() tells text
     // boxes and labels apart.

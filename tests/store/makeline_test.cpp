@@ -82,5 +82,51 @@ TEST(Makeline, AllEmptyIsSpacesOnly)
     EXPECT_EQ(std::get<std::string>(makeline(FieldTexts{})), std::string(520, ' '));
 }
 
+// Codes a Windows program may have written for characters that CP932 also
+// codes elsewhere: NEC-selected 髙 﨑 ⅰ ￢ and IBM ㈱ ￢.
+std::string recordWithExtensionCodes()
+{
+    std::string record = fixture::recordBytes(texts({u"戦国", u"", u"", u"1582"}));
+    const auto put = [&record](FieldId id, std::string_view bytes) {
+        record.replace(field(id).offset, bytes.size(), bytes);
+    };
+    put(FieldId::namae, "\xEE\xE0\x93\x63");   // 髙田
+    put(FieldId::yomi, "\xED\x95");            // 﨑
+    put(FieldId::gun, "\xFA\x58");             // ㈱
+    put(FieldId::kani, "\xFA\x54");            // ￢
+    put(FieldId::bikou, " \xEE\xEF\xEE\xF9");  // ⅰ￢ after a space
+    return record;
+}
+
+TEST(Makeline, KeptFieldsKeepTheirStoredBytesAndOnlyTheOthersAreEncoded)
+{
+    const std::string stored = recordWithExtensionCodes();
+    FieldTexts typed = decodeRecord(stored).fields;
+    typed[static_cast<std::size_t>(FieldId::seinen)] = u"1600";
+    KeptFields kept;
+    kept.set().reset(static_cast<std::size_t>(FieldId::seinen));
+
+    const auto line = makeline(typed, stored, kept);
+    ASSERT_TRUE(std::holds_alternative<std::string>(line));
+    std::string expected = stored.substr(0, kLineSize);
+    expected.replace(field(FieldId::seinen).offset, 6, "1600  ");
+    EXPECT_EQ(std::get<std::string>(line), expected);
+
+    // Typed anew, the same characters take other codes.
+    const std::string typedAnew = std::get<std::string>(makeline(texts({u"", u"髙田", u"", u"", u"", u"", u"￢"})));
+    EXPECT_EQ(typedAnew.substr(field(FieldId::namae).offset, 2), "\xFB\xFC");
+    EXPECT_EQ(typedAnew.substr(field(FieldId::kani).offset, 2), "\x81\xCA");
+}
+
+TEST(Makeline, AnEditedFieldBesideKeptOnesIsStillChecked)
+{
+    const std::string stored = recordWithExtensionCodes();
+    FieldTexts typed = decodeRecord(stored).fields;
+    typed[static_cast<std::size_t>(FieldId::gun)] = repeat(u"国", 16);
+    KeptFields kept;
+    kept.set().reset(static_cast<std::size_t>(FieldId::gun));
+    EXPECT_EQ(std::get<Refusal>(makeline(typed, stored, kept)), tooLong(FieldId::gun));
+}
+
 }  // namespace
 }  // namespace sumetora

@@ -180,6 +180,50 @@ TEST_F(EditingTest, OverwriteAnsweredYesReplacesTheRecordShownInPlace)
     EXPECT_EQ(form->n(), 1);
 }
 
+// A record a Windows program wrote with NEC-selected codes (髙 﨑 ⅰ ￢) and
+// IBM codes (㈱ ￢), which CP932 also codes elsewhere: an Overwrite of another
+// field leaves their bytes, and a leading space, exactly as stored, whether
+// the person was opened from the list or from a search result.
+TEST_F(EditingTest, OverwriteKeepsTheStoredBytesOfEveryFieldLeftAlone)
+{
+    std::string record = fixture::recordBytes(person({u"戦国", u"", u"たかだまさ", u"1600", u"1650"}));
+    const auto put = [&record](FieldId id, std::string_view bytes) {
+        record.replace(field(id).offset, bytes.size(), bytes);
+    };
+    put(FieldId::namae, "\xEE\xE0\x93\x63\x90\xB3");  // 髙田正
+    put(FieldId::gun, "\xFA\x58");                    // ㈱
+    put(FieldId::kani, "\xFA\x54");                   // ￢
+    put(FieldId::bikou, " \xEE\xEF\xEE\xF9");         // ⅰ￢ after a space
+    put(FieldId::mei, "\xED\x95");                    // 﨑
+    std::string expected = record;
+    expected.replace(field(FieldId::cho).offset, 6, "\x95\xBA\x96\x40\x8F\x91");  // 兵法書
+
+    const struct {
+        const char* openedFrom;
+        std::function<void(WindowTest&)> open;
+    } ways[] = {
+        {"List1", [](WindowTest& t) { t.window().listBox(ControlId::namesList).userSelect(0); }},
+        {"an era search result",
+         [](WindowTest& t) {
+             t.window().listBox(ControlId::namesList).userSelect(0);  // Overwrite goes live
+             t.clickMenu(ControlId::eraSearchItem);
+             t.window().listBox(ControlId::erasList).userSelect(7);  // 戦国
+             t.window().listBox(ControlId::resultsList).userSelect(0);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.openedFrom);
+        writeFileBytes(u"たと.txt", record);
+        start();
+        clickKana(u"たと.txt");
+        way.open(*this);
+        ASSERT_EQ(window().textBox(ControlId::nameBox).text(), u"髙田正");
+        window().textBox(ControlId::worksBox).setText(u"兵法書");
+        clickAnsweringYes(ControlId::overwriteButton);
+        EXPECT_EQ(fileBytes(u"たと.txt"), expected);
+    }
+}
+
 struct StoppedOverwrite {
     const char* why;
     std::u16string namae;

@@ -52,7 +52,21 @@ struct ChangedElsewhere {
     std::vector<FieldTexts> after;          // what another window or program leaves in the file
     std::function<void(WindowTest&)> command;
     std::vector<ShownMessage> questions;  // asked before the file is looked at
+    std::u16string nextStep;              // what the message tells the user to do
+    std::u16string live;                  // the editing buttons live afterwards
 };
+
+const std::u16string registerAgain = u"入力した内容はそのまま残っています。一覧で人物を選ぶとその後ろに、"
+                                     u"選ばなければ先頭に入ります。もう一度登録してください。";
+const std::u16string overwriteAgain =
+    u"入力した内容はそのまま残っています。一覧で同じ人物を選び直してから、もう一度上書してください。";
+const std::u16string pickAgain = u"一覧を読み直しましたので、人物を選び直してください。";
+
+ShownMessage changedElsewhere(const std::u16string& nextStep)
+{
+    return errorBox(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。" +
+                    nextStep);
+}
 
 // The file changes between the click and the command: nothing is written,
 // the user is told, the list shows the file as it is now, and the boxes keep
@@ -63,17 +77,21 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
     // clang-format off
     const ChangedElsewhere cases[] = {
         {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
-         [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {}},
+         [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {},
+         registerAgain, u"新規 登録"},
         {"Overwrite of a person another window moved down", {takauji, tadayoshi}, 1, typeOffice,
-         {takauji, moronao, tadayoshi}, overwriteYes, {kOverwriteQuestion}},
+         {takauji, moronao, tadayoshi}, overwriteYes, {kOverwriteQuestion}, overwriteAgain, u"新規"},
         {"Overwrite of a record another program edited", {takauji, tadayoshi}, 1, typeOffice,
-         {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {kOverwriteQuestion}},
+         {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {kOverwriteQuestion},
+         overwriteAgain, u"新規"},
         {"Overwrite of the record just after the last", {takauji, tadayoshi}, 1, typeOffice, {takauji},
-         overwriteYes, {kOverwriteQuestion}},
+         overwriteYes, {kOverwriteQuestion}, overwriteAgain, u"新規"},
         {"Delete of a person another window moved down", {takauji, tadayoshi}, 1, [](WindowTest&) {},
-         {takauji, moronao, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}}},
+         {takauji, moronao, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}},
+         pickAgain, u""},
         {"Delete after a person in front was deleted", {takauji, tadayoshi, moronao}, 2, [](WindowTest&) {},
-         {takauji, moronao}, deleteYes, {{u"高師直 を削除しますか？", u"削除", MessageButtons::yesNo}}},
+         {takauji, moronao}, deleteYes, {{u"高師直 を削除しますか？", u"削除", MessageButtons::yesNo}},
+         pickAgain, u""},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -88,19 +106,84 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         c.command(*this);
 
         auto expected = c.questions;
-        expected.push_back(
-            errorBox(u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                     u"一覧を読み直しましたので、人物を選び直してください。"));
+        expected.push_back(changedElsewhere(c.nextStep));
         EXPECT_EQ(services.messages, expected);
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.after));
         EXPECT_EQ(boxes(), typed);
         EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)), names(c.after));
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
         EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
-        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_EQ(liveEditingButtons(), c.live);
         EXPECT_EQ(services.beeps, 0);
         EXPECT_EQ(form->n(), 1);
     }
+}
+
+// After the refusal the typing is saved without being typed again: Register
+// goes where the user now points, or first; a click in the list meanwhile
+// picks the place and leaves the boxes alone.
+TEST_F(SafeEditTest, ARefusedRegisterIsRetriedWithTheKeptTyping)
+{
+    const struct {
+        const char* story;
+        int pick;  // -1: nothing picked before the retry
+        std::vector<FieldTexts> saved;
+    } retries[] = {
+        {"nothing picked: first in the file", -1, {moronao, yoshiakira, takauji, tadayoshi}},
+        {"after the person picked", 1, {yoshiakira, takauji, moronao, tadayoshi}},
+    };
+    for (const auto& r : retries) {
+        SCOPED_TRACE(r.story);
+        writeFile(u"あい.txt", {takauji, tadayoshi});
+        start();
+        window().listBox(ControlId::namesList).userSelect(0);
+        newEntry(*this, moronao);
+        writeFile(u"あい.txt", {yoshiakira, takauji, tadayoshi});
+        registerTyped(*this);
+        ASSERT_EQ(services.messages, std::vector<ShownMessage>{changedElsewhere(registerAgain)});
+        services.messages.clear();
+
+        if (r.pick >= 0)
+            window().listBox(ControlId::namesList).userSelect(r.pick);
+        EXPECT_EQ(boxes(), moronao);
+        EXPECT_EQ(liveEditingButtons(), u"新規 登録");
+        registerTyped(*this);
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(r.saved));
+        EXPECT_TRUE(allTextBoxesEmpty());
+        EXPECT_EQ(liveEditingButtons(), u"");
+    }
+}
+
+// Picked again where the file now holds them, the person takes the kept
+// typing; another person picked meanwhile only moves the selection.
+TEST_F(SafeEditTest, ARefusedOverwriteIsRetriedByPickingTheSamePersonAgain)
+{
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    start();
+    window().listBox(ControlId::namesList).userSelect(1);
+    window().textBox(ControlId::rankBox).setText(u"左兵衛督");
+    const FieldTexts typed = boxes();
+    writeFile(u"あい.txt", {takauji, moronao, tadayoshi});
+    overwriteYes(*this);
+    ASSERT_EQ(services.messages.back(), changedElsewhere(overwriteAgain));
+
+    window().listBox(ControlId::namesList).userSelect(1);
+    EXPECT_EQ(boxes(), typed) << "高師直 is not the person typed over";
+    EXPECT_EQ(liveEditingButtons(), u"新規");
+    window().listBox(ControlId::namesList).userSelect(2);
+    EXPECT_EQ(boxes(), typed);
+    EXPECT_EQ(liveEditingButtons(), u"新規 上書");
+
+    services.messages.clear();
+    overwriteYes(*this);
+    EXPECT_EQ(services.messages, std::vector<ShownMessage>{kOverwriteQuestion});
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_TRUE(allTextBoxesEmpty());
+
+    // Once the boxes are emptied, a click shows the person again.
+    window().listBox(ControlId::namesList).userSelect(1);
+    EXPECT_EQ(boxes(), moronao);
 }
 
 TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)

@@ -140,6 +140,42 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
 }
 
+// Typing that is not the person shown, as shown, outlives the undo and can
+// still be saved; a person shown unchanged is emptied as before.
+TEST_F(UndoTest, AnUndoLeavesWhatIsBeingTypedInTheBoxes)
+{
+    // A new person half typed: Register stays live and puts them first.
+    writeFile(u"あい.txt", {masako, yoriie});
+    start();
+    deleteEntry(*this, 1);
+    window().listBox(ControlId::namesList).userSelect(0);
+    window().button(ControlId::newButton).click();
+    type(person({u"鎌倉", u"源実朝"}));
+    undo(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
+    EXPECT_EQ(boxes(), person({u"鎌倉", u"源実朝"}));
+    EXPECT_EQ(liveEditingButtons(), u"新規 登録");
+    type(sanetomo);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({sanetomo, masako, yoriie}));
+
+    // A person shown and edited: picked again, they take the edit.
+    overwriteWith(*this, 2, FieldId::bikou, u"二代将軍。");
+    window().listBox(ControlId::namesList).userSelect(1);
+    window().textBox(ControlId::rankBox).setText(u"尼将軍");
+    const FieldTexts edited = boxes();
+    undo(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({sanetomo, masako, yoriie}));
+    EXPECT_EQ(boxes(), edited);
+    EXPECT_EQ(liveEditingButtons(), u"新規");
+    window().listBox(ControlId::namesList).userSelect(1);
+    EXPECT_EQ(liveEditingButtons(), u"新規 上書");
+    clickAnsweringYes(ControlId::overwriteButton);
+    FieldTexts shogun = masako;
+    shogun[static_cast<std::size_t>(FieldId::kani)] = u"尼将軍";
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({sanetomo, shogun, yoriie}));
+}
+
 TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
 {
     writeFile(u"あい.txt", {masako, yoriie});

@@ -9,8 +9,10 @@ files, clicks a kana button and names at their pixel places, reads the shown
 person back through the clipboard, registers and overwrites a person through
 the window and checks the file's bytes. A second window on the same folder
 then registers a person in front of the one the first window shows, whose
-Overwrite must be refused; a Delete is taken back with 元に戻す. Each window
-ends with its exit command.
+Overwrite must be refused and succeed once the person is picked again with
+the typing kept; a Delete is taken back with 元に戻す; a Register refused
+because a second window deleted the person picked goes through when clicked
+again. Each window ends with its exit command.
 
 Japanese text goes in through the clipboard: typed key by key it may lose
 characters when the machine is busy. Every wait polls with a generous limit.
@@ -48,6 +50,7 @@ KAISHU = ("江戸", "勝海舟", "かつかいしゅう", "1823", "1899", "江�
 HOKUSAI = ("江戸", "葛飾北斎", "かつしかほくさい", "1760", "1849", "江戸", "", "浮世絵師。", "富嶽三十六景")
 ISSA = ("江戸", "小林一茶", "こばやしいっさ", "1763", "1828", "信濃")
 RYOMA = ("江戸", "坂本龍馬", "さかもとりょうま", "1836", "1867", "土佐")
+SHINSAKU = ("江戸", "高杉晋作", "たかすぎしんさく", "1839", "1867", "長門")
 
 
 class Failure(Exception):
@@ -316,9 +319,19 @@ def second_window_moves_the_person_shown(screen, program, folder, first, kako, m
     first.answer_box("エラー", "Return")
     expect_file(kako, [moved, RYOMA, ISSA, HOKUSAI])
     first.read_box("gun", "越後")  # the typing stays
-    first.click("List1 row 0")  # the list was read again: 龍馬 is listed second
+    # The list was read again: 一茶 is listed third. Picking him again keeps
+    # the typing, which Overwrite then writes where he stands now.
+    first.click("List1 row 0")
+    first.key("Down", "Down")
+    first.read_box("gun", "越後")
+    first.click("Command1")
+    first.answer_box("上書", "Return")
+    issa = ISSA[:5] + ("越後",)
+    expect_file(kako, [moved, RYOMA, issa, HOKUSAI])
+    first.click("List1 row 0")
     first.key("Down")
     first.read_box("namae", "坂本龍馬")
+    return issa
 
 
 def delete_then_undo(first, kako):
@@ -337,12 +350,42 @@ def delete_then_undo(first, kako):
         raise Failure(f"after 元に戻す {kako.name} holds {kako.read_bytes()!r}") from None
 
 
+def second_window_deletes_the_person_picked(screen, program, folder, first, kako, persons):
+    """The first window types a new person to go after 龍馬; a second one deletes him."""
+    first.click("List1 row 0")
+    first.key("Down")
+    first.read_box("namae", "坂本龍馬")
+    first.click("Command11")
+    first.type_person(PERSON_BOXES, SHINSAKU)
+
+    second = screen.launch(program, folder, SECOND_WINDOW_LEFT)
+    second.click("Command4")
+    second.click("List1 row 0")
+    second.key("Down")
+    second.read_box("namae", "坂本龍馬")
+    second.click("Command14")
+    second.answer_box("削除", "Return")
+    left = [p for p in persons if p != RYOMA]
+    expect_file(kako, left)
+    second.exit()
+
+    # The first window's Register is refused; clicked again, it puts the
+    # kept typing first in the file, as nobody is picked now.
+    first.click("Command13")
+    first.answer_box("エラー", "Return")
+    expect_file(kako, left)
+    first.read_box("namae", "高杉晋作")
+    first.click("Command13")
+    expect_file(kako, [SHINSAKU] + left)
+
+
 def scenario(screen, program, folder):
     first = screen.launch(program, folder)
     kako = folder / "かこ.txt"
     moved = browse_register_overwrite(first, kako)
-    second_window_moves_the_person_shown(screen, program, folder, first, kako, moved)
+    issa = second_window_moves_the_person_shown(screen, program, folder, first, kako, moved)
     delete_then_undo(first, kako)
+    second_window_deletes_the_person_picked(screen, program, folder, first, kako, [moved, RYOMA, issa, HOKUSAI])
     first.exit()
 
 
@@ -362,8 +405,8 @@ def main():
     finally:
         screen.close()
         shutil.rmtree(folder, ignore_errors=True)
-    print("the real window browsed, showed, registered, overwrote, refused a stale Overwrite, "
-          "undid a Delete and exited as expected")
+    print("the real window browsed, showed, registered, overwrote, refused a stale Overwrite and a stale "
+          "Register and saved each with the kept typing, undid a Delete and exited as expected")
     return 0
 
 

@@ -89,7 +89,7 @@ void Form1::pickKeepingTyping()
     const RecordNumber record = list1.selectedIndex() + 1;
     picked_ = SeenRecord{fname_, record, listedRecord(fname_, record, list1.selectedText())};
     shown_.reset();
-    const bool typedOver = picked_->bytes && kept_->fname == fname_ && kept_->over == trim(list1.selectedText());
+    const bool typedOver = picked_->bytes && kept_->isOver(fname_, trim(list1.selectedText()));
     if (typedOver) {
         n_ = record;
         shown_ = ShownPerson{*picked_, shownTexts(decodeRecord(*picked_->bytes), YearText::trimmed)};

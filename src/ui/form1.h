@@ -19,12 +19,18 @@ namespace sumetora::ui {
 struct SearchModeWords;
 
 // Typing kept in the boxes after a save refused because the file had changed,
-// or through an undo. Until the boxes are emptied a click in List1 only picks
-// a place; picking the person the typing was made over (by name, in the same
-// file) lets Overwrite write it over that person as the file now holds them.
+// or through an undo. Until the boxes are emptied a click in List1 or List2
+// only picks; picking the person the typing was made over (by name, in the
+// same file) lets Overwrite write it over that person as the file now holds
+// them.
 struct KeptTyping {
     std::u16string fname;
     std::optional<std::u16string> over;  // the trimmed name of that person
+
+    bool isOver(std::u16string_view file, std::u16string_view trimmedName) const
+    {
+        return over && file == fname && trimmedName == *over;
+    }
 };
 
 // What a save refused because the file had changed leaves behind: the typing
@@ -86,6 +92,7 @@ private:
     void onModeItem(const SearchModeWords& words);
     void onList3Click();
     void onList2Click();
+    void openKeepingTyping();
     void tellSearch(std::u16string_view message);
 
     WindowServices& services_;

@@ -11,7 +11,7 @@ namespace sumetora::ui {
 namespace {
 
 struct LaunchFailure {
-    std::string_view kind;  // as the launcher names it
+    std::string_view kind;              // as the launcher names it
     std::u16string_view before, after;  // the words around the quoted folder
 };
 

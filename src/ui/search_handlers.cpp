@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "person_display.h"
 #include "search/open_result.h"
+#include "search/record_field.h"
 #include "search/text_search.h"
 #include "search_mode_words.h"
 #include "store/era_names.h"
@@ -68,6 +69,10 @@ void Form1::onList3Click()
 
 void Form1::onList2Click()
 {
+    if (kept_) {
+        openKeepingTyping();
+        return;
+    }
     clearBoxes();
     services_.repaint();
     const OpenedResult result = openresult(controls_.listBox(ControlId::resultsList).selectedText(), kop_, fname_);
@@ -76,6 +81,21 @@ void Form1::onList2Click()
     if (!result.person)
         return;
     showPerson(result.n, result.record, YearText::asStored);
+}
+
+// As a click in List1 with typing kept: the boxes stay, and only the person
+// the typing was made over is opened, as the one Overwrite replaces.
+void Form1::openKeepingTyping()
+{
+    const OpenedResult result = openresult(controls_.listBox(ControlId::resultsList).selectedText(), kop_, fname_);
+    shown_.reset();
+    const bool typedOver = result.person && kept_->isOver(result.fname, trimmedName(result.record));
+    if (typedOver) {
+        fname_ = result.fname;
+        n_ = result.n;
+        shown_ = ShownPerson{{fname_, n_, result.record}, shownTexts(*result.person, YearText::asStored)};
+    }
+    applyControlStates(controls_, typedOver ? ControlEvent::typedOverPicked : ControlEvent::typingKept);
 }
 
 void Form1::tellSearch(std::u16string_view message) { services_.message(message, kSearchTitle, MessageButtons::ok); }

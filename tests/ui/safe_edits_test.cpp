@@ -186,6 +186,33 @@ TEST_F(SafeEditTest, ARefusedOverwriteIsRetriedByPickingTheSamePersonAgain)
     EXPECT_EQ(boxes(), moronao);
 }
 
+// The same from an era search's results, where List1 is out of view.
+TEST_F(SafeEditTest, ARefusedOverwriteOfASearchResultIsRetriedByOpeningItAgain)
+{
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    start();
+    window().listBox(ControlId::namesList).userSelect(1);  // Overwrite goes live
+    clickMenu(ControlId::eraSearchItem);
+    window().listBox(ControlId::erasList).userSelect(5);  // 南北朝
+    ASSERT_EQ(trimmedItems(window().listBox(ControlId::resultsList)),
+              (std::vector<std::u16string>{u"足利尊氏", u"足利直義"}));
+    window().listBox(ControlId::resultsList).userSelect(1);
+    window().textBox(ControlId::rankBox).setText(u"左兵衛督");
+    const FieldTexts typed = boxes();
+    writeFile(u"あい.txt", {takauji, moronao, tadayoshi});
+    overwriteYes(*this);
+    ASSERT_EQ(services.messages.back(), changedElsewhere(overwriteAgain));
+
+    window().listBox(ControlId::resultsList).userSelect(0);
+    EXPECT_EQ(boxes(), typed);
+    EXPECT_EQ(liveEditingButtons(), u"新規");
+    window().listBox(ControlId::resultsList).userSelect(1);
+    EXPECT_EQ(boxes(), typed);
+    EXPECT_EQ(liveEditingButtons(), u"新規 上書");
+    overwriteYes(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+}
+
 TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
 {
     writeFile(u"あい.txt", {takauji, tadayoshi});

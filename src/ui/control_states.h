@@ -15,8 +15,8 @@ enum class ControlEvent {
     overwriteWritten,
     deleteAnswered,   // Yes or No
     editRefused,      // the file changed elsewhere: List1 read again
-    typingKept,       // List1 read again or clicked, the boxes keeping typing
-    typedOverPicked,  // a click in List1 on the person the kept typing was made over
+    typingKept,       // List1 read again, or a list clicked, while the boxes keep typing
+    typedOverPicked,  // a click on the person the kept typing was made over
     undone,
     search,
     eraMenu,

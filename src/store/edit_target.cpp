@@ -5,9 +5,7 @@
 
 namespace sumetora {
 
-namespace {
-
-std::optional<std::filesystem::path> followLinks(const std::filesystem::path& path)
+std::optional<std::filesystem::path> editedPath(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_symlink(path, error))
@@ -18,18 +16,13 @@ std::optional<std::filesystem::path> followLinks(const std::filesystem::path& pa
     return target;
 }
 
-}  // namespace
-
-std::optional<EditTarget> openEditTarget(const std::filesystem::path& path)
+std::optional<EditTarget> openEditTarget(const std::filesystem::path& editedPath)
 {
-    auto target = followLinks(path);
-    if (!target)
-        return std::nullopt;
-    UniqueFd fd(::open(target->c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    UniqueFd fd(::open(editedPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     struct stat info {};
     if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return EditTarget{std::move(*target), std::move(fd), static_cast<std::uint64_t>(info.st_size),
+    return EditTarget{editedPath, std::move(fd), static_cast<std::uint64_t>(info.st_size),
                       std::uint64_t{info.st_nlink}};
 }
 

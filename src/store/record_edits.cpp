@@ -36,10 +36,13 @@ bool stillHolds(const EditTarget& file, const RecordSnapshot& expected)
 // that it holds until its change is written.
 EditResult edit(const std::filesystem::path& path, Change change, const std::function<EditResult(EditTarget&)>& apply)
 {
-    const FolderLock lock(path.parent_path());
+    const auto target = editedPath(path);
+    if (!target)
+        return {EditStatus::cannotWrite};
+    const FolderLock lock(target->parent_path());
     if (lock.status() != FolderLock::Status::held)
         return {lock.status() == FolderLock::Status::busy ? EditStatus::busy : EditStatus::cannotWrite};
-    auto file = openEditTarget(path);
+    auto file = openEditTarget(*target);
     if (!file)
         return {EditStatus::cannotWrite};
     if (change == Change::wholeFile) {

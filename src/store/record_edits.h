@@ -42,11 +42,12 @@ struct InsertPlace {
     std::optional<std::string> holding;
 };
 
-// The three edits of a kana file. Each takes the lock of the file's folder
-// (FolderLock), then changes nothing unless the file is a regular file that
-// this process may write, every record of it is clean, and the record aimed
-// at holds the bytes the caller expects there. A symlink is followed: its
-// target is changed and the link stays. Insert and drop rewrite the whole
+// The three edits of a kana file. Each takes the lock of the folder that
+// holds the file (FolderLock; for a symlink, its target's folder), then
+// changes nothing unless the file is a regular file that this process may
+// write, every record of it is clean, and the record aimed at holds the bytes
+// the caller expects there. A symlink is followed: its target is changed and
+// the link stays. Insert and drop rewrite the whole
 // file (rewritefile); before that they remove the leftover temporaries of
 // earlier rewrites of it, and refuse a file with several hard links.
 

@@ -160,6 +160,34 @@ TEST_F(RecordEdits, ASymlinkedFileIsEditedAtItsTargetAndStaysALink)
     EXPECT_EQ(readBytes("elsewhere/real.txt"), kC + kX);
 }
 
+// Two data folders sharing one file through a symlink: both windows must take
+// the lock of the folder that holds the file, or one rename overwrites the
+// other's insert and one clean-up removes the other's temporary.
+TEST_F(RecordEdits, WindowsEditingOneFileThroughASymlinkFromTwoFoldersKeepEveryRecord)
+{
+    std::filesystem::create_directory("d1");
+    std::filesystem::create_directory("d2");
+    fixture::writeBytes("d1" / file, kA);
+    std::filesystem::create_symlink("../d1" / file, "d2" / file);
+    constexpr int kInserts = 15;
+    const auto results = fixture::inChildProcesses(2, [&](int process) {
+        std::filesystem::current_path(process == 0 ? "d1" : "d2");
+        for (int i = 0; i < kInserts; ++i) {
+            const auto name = u"人物" + std::u16string(1, static_cast<char16_t>(u'Ａ' + process)) +
+                              std::u16string(1, static_cast<char16_t>(u'Ａ' + i));
+            if (insertRecord(file, {0, std::nullopt}, line(fixture::recordBytes(texts({u"", name})))).status !=
+                EditStatus::done)
+                return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(results, (std::vector<int>{0, 0})) << "a save was refused: its temporary was removed";
+    const auto names = loadnames("d1" / file);
+    EXPECT_EQ(names.size(), 1u + 2 * kInserts);
+    EXPECT_EQ(std::set<std::u16string>(names.begin(), names.end()).size(), names.size());
+    EXPECT_TRUE(std::filesystem::is_symlink("d2" / file));
+}
+
 TEST_F(RecordEdits, AFileWithSeveralHardLinksIsNotSplit)
 {
     fixture::writeBytes(file, kA + kB);

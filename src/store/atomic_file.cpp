@@ -1,5 +1,7 @@
 #include "atomic_file.h"
 
+#include <cerrno>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -23,26 +25,33 @@ void syncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-bool replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent)
+WriteStatus replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent)
 {
     const auto folder = path.parent_path();
     std::string temporary = temporaryPattern(path);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return false;
+        return failedCreation(errno);
     struct stat old {};
     const bool existed = ::stat(path.c_str(), &old) == 0;
     if (existed)  // where this process may not set them, the file becomes its own
         (void)!::fchown(fd, old.st_uid, old.st_gid);
     const mode_t mode = existed ? old.st_mode & 07777 : 0644;
-    const bool written = ::fchmod(fd, mode) == 0 && writeContent(fd) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::optional<int> error;  // errno of the first step that failed
+    const auto check = [&](bool succeeded) {
+        if (!succeeded && !error)
+            error = errno;
+    };
+    check(::fchmod(fd, mode) == 0 && writeContent(fd) && ::fsync(fd) == 0);
+    check(::close(fd) == 0);
+    if (!error)
+        check(::rename(temporary.c_str(), path.c_str()) == 0);
+    if (error) {
         ::unlink(temporary.c_str());
-        return false;
+        return failedWrite(*error);
     }
     syncFolder(folder);
-    return true;
+    return WriteStatus::written;
 }
 
 }  // namespace sumetora

@@ -1,7 +1,6 @@
 #include "edit_target.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 namespace sumetora {
 
@@ -16,14 +15,12 @@ std::optional<std::filesystem::path> editedPath(const std::filesystem::path& pat
     return target;
 }
 
-std::optional<EditTarget> openEditTarget(const std::filesystem::path& editedPath)
+std::variant<EditTarget, OpenFailure> openEditTarget(const std::filesystem::path& editedPath)
 {
-    UniqueFd fd(::open(editedPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
-    struct stat info {};
-    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return EditTarget{editedPath, std::move(fd), static_cast<std::uint64_t>(info.st_size),
-                      std::uint64_t{info.st_nlink}};
+    auto opened = openRegularFile(editedPath, O_RDWR | O_CREAT);
+    if (auto* file = std::get_if<RegularFile>(&opened))
+        return EditTarget{std::move(*file), editedPath};
+    return std::get<OpenFailure>(opened);
 }
 
 }  // namespace sumetora

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <variant>
 
-#include "unique_fd.h"
+#include "regular_file.h"
 
 namespace sumetora {
 
@@ -13,18 +13,12 @@ namespace sumetora {
 // folder that holds it; path itself otherwise. nullopt for a dangling link.
 std::optional<std::filesystem::path> editedPath(const std::filesystem::path& path);
 
-// A kana file opened for an edit.
-struct EditTarget {
+// A kana file opened for reading and writing, for an edit.
+struct EditTarget : RegularFile {
     std::filesystem::path path;  // where its bytes are (editedPath)
-    UniqueFd fd;                 // open for reading and writing
-    std::uint64_t size;
-    std::uint64_t links;  // hard links to its bytes
 };
 
-// Opens the file an edit writes (editedPath) for reading and writing,
-// creating a missing one empty. nullopt when it cannot be written or is no
-// regular file (a FIFO, a device, a socket, a folder); opening never blocks,
-// and nothing is read before the type is known.
-std::optional<EditTarget> openEditTarget(const std::filesystem::path& editedPath);
+// Opens the file an edit writes (editedPath), creating a missing one empty.
+std::variant<EditTarget, OpenFailure> openEditTarget(const std::filesystem::path& editedPath);
 
 }  // namespace sumetora

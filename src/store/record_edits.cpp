@@ -1,6 +1,7 @@
 #include "record_edits.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 
@@ -18,6 +19,56 @@ namespace sumetora {
 namespace {
 
 enum class Change { inPlace, wholeFile };
+
+// A path as a message shows it: absolute, "" being the working directory.
+std::filesystem::path shown(const std::filesystem::path& path)
+{
+    return (path.empty() ? std::filesystem::current_path() : std::filesystem::absolute(path)).lexically_normal();
+}
+
+EditResult refusedLock(FolderLock::Status status, const std::filesystem::path& folder)
+{
+    switch (status) {
+    case FolderLock::Status::busy:
+        return {EditStatus::busy};
+    case FolderLock::Status::notAFile:
+        return {.status = EditStatus::lockNotAFile, .where = shown(lockFilePath(folder))};
+    case FolderLock::Status::ownedByAnother:
+        return {.status = EditStatus::lockOfAnotherUser, .where = shown(lockFilePath(folder))};
+    case FolderLock::Status::folderNotWritable:
+        return {.status = EditStatus::folderNotWritable, .where = shown(folder)};
+    case FolderLock::Status::noSpace:
+        return {EditStatus::noSpace};
+    case FolderLock::Status::held:
+    case FolderLock::Status::unavailable:
+        break;
+    }
+    return {EditStatus::cannotWrite};
+}
+
+EditResult refusedOpen(OpenFailure failure, const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    if (failure == OpenFailure::noSpace)
+        return {EditStatus::noSpace};
+    if (failure == OpenFailure::denied && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
+        return {.status = EditStatus::folderNotWritable, .where = shown(file.parent_path())};
+    return {EditStatus::cannotWrite};
+}
+
+EditResult refusedWrite(WriteStatus status, const std::filesystem::path& file)
+{
+    switch (status) {
+    case WriteStatus::folderNotWritable:
+        return {.status = EditStatus::folderNotWritable, .where = shown(file.parent_path())};
+    case WriteStatus::noSpace:
+        return {EditStatus::noSpace};
+    case WriteStatus::written:
+    case WriteStatus::failed:
+        break;
+    }
+    return {EditStatus::cannotWrite};
+}
 
 std::optional<std::string> readRecord(const EditTarget& file, RecordNumber n)
 {
@@ -41,10 +92,11 @@ EditResult edit(const std::filesystem::path& path, Change change, const std::fun
         return {EditStatus::cannotWrite};
     const FolderLock lock(target->parent_path());
     if (lock.status() != FolderLock::Status::held)
-        return {lock.status() == FolderLock::Status::busy ? EditStatus::busy : EditStatus::cannotWrite};
-    auto file = openEditTarget(*target);
-    if (!file)
-        return {EditStatus::cannotWrite};
+        return refusedLock(lock.status(), target->parent_path());
+    auto opened = openEditTarget(*target);
+    if (const auto* failure = std::get_if<OpenFailure>(&opened))
+        return refusedOpen(*failure, *target);
+    auto* file = &std::get<EditTarget>(opened);
     if (change == Change::wholeFile) {
         if (file->links > 1)
             return {EditStatus::sharedByLinks};
@@ -67,7 +119,7 @@ EditResult overwriteRecord(const std::filesystem::path& path, const RecordSnapsh
             return {EditStatus::changedElsewhere};
         const int fd = file.fd.get();
         if (!writeFully(fd, recordOffset(expected.n), replacement) || ::fdatasync(fd) != 0)
-            return {EditStatus::cannotWrite};
+            return refusedWrite(failedWrite(errno), file.path);
         return {EditStatus::done};
     });
 }
@@ -81,8 +133,9 @@ EditResult insertRecord(const std::filesystem::path& path, const InsertPlace& pl
             return {EditStatus::changedElsewhere};
         const auto records = static_cast<RecordNumber>(file.size / kRecordSize);
         const RecordNumber after = std::clamp<RecordNumber>(place.after, 0, records);
-        if (!rewritefile(file.path, InsertAfter{after, std::string(line)}))
-            return {EditStatus::cannotWrite};
+        if (const auto written = rewriteLines(file.path, InsertAfter{after, std::string(line)});
+            written != WriteStatus::written)
+            return refusedWrite(written, file.path);
         return {.status = EditStatus::done, .inserted = RecordSnapshot{after + 1, std::string(line) + "\r\n"}};
     });
 }
@@ -95,8 +148,8 @@ EditResult dropRecord(const std::filesystem::path& path, const RecordSnapshot& e
         std::optional<RecordSnapshot> before;
         if (const auto bytes = readRecord(file, expected.n - 1))
             before = RecordSnapshot{expected.n - 1, *bytes};
-        if (!rewritefile(file.path, DropLine{expected.n}))
-            return {EditStatus::cannotWrite};
+        if (const auto written = rewriteLines(file.path, DropLine{expected.n}); written != WriteStatus::written)
+            return refusedWrite(written, file.path);
         return {.status = EditStatus::done, .before = std::move(before)};
     });
 }

@@ -20,16 +20,21 @@ struct RecordSnapshot {
 
 enum class EditStatus {
     done,
-    cannotWrite,       // no regular file, no permission to write it, or the write failed
-    busy,              // another window held the folder lock for the whole timeout
-    changedElsewhere,  // the record aimed at no longer holds what the window read
-    damaged,           // not a clean run of records (isCleanRecord)
-    sharedByLinks,     // several hard links, which a rewrite would split
+    cannotWrite,        // no regular file, no permission to write it, or the write failed
+    busy,               // another window held the folder lock for the whole timeout
+    changedElsewhere,   // the record aimed at no longer holds what the window read
+    damaged,            // not a clean run of records (isCleanRecord)
+    sharedByLinks,      // several hard links, which a rewrite would split
+    noSpace,            // the device or the user's quota is full
+    folderNotWritable,  // where: the folder, in which no lock file or temporary file can be created
+    lockOfAnotherUser,  // where: the lock file, another user's, which this one may not open
+    lockNotAFile,       // where: the lock file, a symlink or anything but a regular file
 };
 
 struct EditResult {
     EditStatus status;
     RecordNumber firstDamaged = 0;             // damaged: the first record that is not clean
+    std::filesystem::path where{};             // the folder or lock file named by the status, absolute
     std::optional<RecordSnapshot> inserted{};  // insertRecord, done: the new record where it stands
     std::optional<RecordSnapshot> before{};    // dropRecord, done: the record in front of the dropped one, if any
 };

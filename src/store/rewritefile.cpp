@@ -82,17 +82,22 @@ bool writeNewFile(int out, const OldFile& old, const RewritePlan& plan, const Li
 
 }  // namespace
 
-bool rewritefile(const std::filesystem::path& path, const LineChange& change)
+WriteStatus rewriteLines(const std::filesystem::path& path, const LineChange& change)
 {
     const auto old = openOldFile(path);
     if (!old)
-        return false;
+        return WriteStatus::failed;
     const auto plan = planRewrite(
         old->size,
         [&](std::uint64_t offset, std::span<char> buffer) { return readFully(old->fd.get(), offset, buffer); }, change);
     if (!plan)
-        return false;
+        return WriteStatus::failed;
     return replaceFileAtomically(path, [&](int out) { return writeNewFile(out, *old, *plan, change); });
+}
+
+bool rewritefile(const std::filesystem::path& path, const LineChange& change)
+{
+    return rewriteLines(path, change) == WriteStatus::written;
 }
 
 }  // namespace sumetora

@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "write_status.h"
+
 namespace sumetora {
 
 // Line numbers count from 1; 0 means "before the first line".
@@ -20,8 +22,11 @@ using LineChange = std::variant<InsertAfter, DropLine>;
 // Rewrites a file from its text lines (cut at each CR LF) with one line
 // inserted or dropped; every line is written back with one CR LF. The new
 // content replaces the file atomically, so a failure leaves the old bytes.
-// A missing file counts as empty. Returns false, having changed nothing,
-// when the file cannot be read or the new content cannot be written.
+// A missing file counts as empty. When the file cannot be read or the new
+// content cannot be written, nothing is changed and the status says why.
+[[nodiscard]] WriteStatus rewriteLines(const std::filesystem::path& path, const LineChange& change);
+
+// rewriteLines, true when it was written.
 [[nodiscard]] bool rewritefile(const std::filesystem::path& path, const LineChange& change);
 
 }  // namespace sumetora

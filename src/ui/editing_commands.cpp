@@ -18,24 +18,6 @@ FieldTexts boxTexts(WindowControls& controls)
     return texts;
 }
 
-std::u16string refusalMessage(const EditResult& result, std::u16string_view file)
-{
-    switch (result.status) {
-    case EditStatus::busy:
-        return folderBusy(file);
-    case EditStatus::changedElsewhere:
-        return changedElsewhere(file);
-    case EditStatus::damaged:
-        return damagedFile(file, result.firstDamaged);
-    case EditStatus::sharedByLinks:
-        return sharedByLinks(file);
-    case EditStatus::done:
-    case EditStatus::cannotWrite:
-        break;
-    }
-    return cannotWrite(file);
-}
-
 }  // namespace
 
 void Form1::onNew()
@@ -160,7 +142,9 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
         relistAfterEdit(lockList1);
         return;
     }
-    services_.message(refusalMessage(result, file), kErrorTitle, MessageButtons::ok);
+    const std::u16string refusal =
+        event == ControlEvent::undone ? undoRefusal(result, file) : saveRefusal(result, file);
+    services_.message(refusal, kErrorTitle, MessageButtons::ok);
     if (result.status == EditStatus::changedElsewhere) {
         applyControlStates(controls_, ControlEvent::editRefused);
         refillList1();

@@ -14,6 +14,7 @@
 #include "store/record_edits.h"
 #include "support/kana_fixture.h"
 #include "support/other_process.h"
+#include "support/small_device.h"
 
 namespace sumetora {
 namespace {
@@ -212,6 +213,52 @@ TEST_F(RecordEdits, AFileThisProcessMayNotWriteIsRefusedByEveryEdit)
     });
     EXPECT_EQ(refusals, 3);
     EXPECT_EQ(readBytes(file), kA + kB);
+}
+
+// Each refusal names its cause and, for the user to act on, the path at fault.
+TEST_F(RecordEdits, ARefusalNamesTheFolderOrLockFileAtFault)
+{
+    fixture::writeBytes(file, kA + kB);
+    std::filesystem::create_symlink("/dev/null", kLockFileName);
+    const EditResult symlinked = insertRecord(file, {1, kA}, line(kX));
+    EXPECT_EQ(symlinked.status, EditStatus::lockNotAFile);
+    EXPECT_EQ(symlinked.where, folder.path() / kLockFileName);
+
+    std::filesystem::remove(kLockFileName);
+    fixture::writeBytes(kLockFileName, "");
+    ASSERT_EQ(::chown(std::string(kLockFileName).c_str(), 4321, 4321), 0);
+    ASSERT_EQ(::chmod(std::string(kLockFileName).c_str(), 0600), 0);
+    const auto othersLock = fixture::inChildWithoutOverride([&] {
+        const EditResult result = overwriteRecord(file, {2, kB}, kX);
+        return result.status == EditStatus::lockOfAnotherUser && result.where == folder.path() / kLockFileName;
+    });
+    EXPECT_EQ(othersLock, 1);
+
+    // With the lock file there, Overwrite needs no new file; Register and
+    // Delete need a temporary one beside the kana file.
+    ASSERT_EQ(::chmod(std::string(kLockFileName).c_str(), 0666), 0);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto readOnlyFolder = fixture::inChildWithoutOverride([&] {
+        const EditResult result = insertRecord(file, {1, kA}, line(kX));
+        return result.status == EditStatus::folderNotWritable && result.where == folder.path() &&
+               overwriteRecord(file, {2, kB}, kX).status == EditStatus::done;
+    });
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(readOnlyFolder, 1);
+    EXPECT_EQ(readBytes(file), kA + kX);
+}
+
+TEST_F(RecordEdits, AFullDeviceIsNamedAsTheCauseAndLeavesTheFileAsItWas)
+{
+    const fixture::SmallDevice device(folder.path());
+    if (!device.mounted())
+        GTEST_SKIP() << "this process may not mount a small file system";
+    fixture::writeBytes(file, kA + kB);
+    device.fill();
+    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::noSpace);
+    EXPECT_EQ(dropRecord(file, {1, kA}).status, EditStatus::noSpace);
+    EXPECT_EQ(readBytes(file), kA + kB);
+    EXPECT_EQ(overwriteRecord(file, {2, kB}, kX).status, EditStatus::done) << "in place, it needs no room";
 }
 
 TEST_F(RecordEdits, ARewriteRemovesItsFilesLeftoverTemporariesOnlyAndKeepsModeAndOwner)

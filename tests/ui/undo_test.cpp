@@ -126,11 +126,11 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
     services.beeps = 0;
 
     undo(*this);
-    EXPECT_EQ(
-        services.messages.back(),
-        (ShownMessage{u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                      u"一覧を読み直しましたので、人物を選び直してください。",
-                      u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{
+                  u"「あい.txt」のその人物がほかのウィンドウかプログラムで変更されていたため、変更を元に戻せません。"
+                  u"この変更は元に戻す対象から外しました。",
+                  u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, sanetomo, yoriie}));
     EXPECT_EQ(services.beeps, 0);
     EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled()) << "the Register is still there to undo";
@@ -156,6 +156,10 @@ TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
         const FolderLock otherWindow("");
         undo(*this);
     }
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"ほかのウィンドウが書き込み中のため、「あい.txt」の変更を元に戻せません。"
+                            u"しばらくしてからやり直してください。",
+                            u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako}));
     EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
     undo(*this);

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "temporary_files.h"
 
@@ -14,43 +13,41 @@ namespace sumetora {
 
 namespace {
 
-void syncFolder(const std::filesystem::path& folder)
+void syncFolder(const std::filesystem::path& folder, const ReplaceCalls& calls)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const UniqueFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
+        calls.sync(fd.get());
 }
 
 }  // namespace
 
-WriteStatus replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent)
+WriteStatus replaceFileAtomically(const std::filesystem::path& path, const UniqueFd& old,
+                                  const ContentWriter& writeContent, const ReplaceCalls& calls)
 {
-    const auto folder = path.parent_path();
     std::string temporary = temporaryPattern(path);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return failedCreation(errno);
-    struct stat old {};
-    const bool existed = ::stat(path.c_str(), &old) == 0;
+    struct stat oldInfo {};
+    const bool existed = old && ::fstat(old.get(), &oldInfo) == 0;
     if (existed)  // where this process may not set them, the file becomes its own
-        (void)!::fchown(fd, old.st_uid, old.st_gid);
-    const mode_t mode = existed ? old.st_mode & 07777 : 0644;
+        (void)!::fchown(fd, oldInfo.st_uid, oldInfo.st_gid);
+    const mode_t mode = existed ? oldInfo.st_mode & 07777 : 0644;
     std::optional<int> error;  // errno of the first step that failed
     const auto check = [&](bool succeeded) {
         if (!succeeded && !error)
             error = errno;
     };
-    check(::fchmod(fd, mode) == 0 && writeContent(fd) && ::fsync(fd) == 0);
+    check(::fchmod(fd, mode) == 0 && writeContent(fd) && calls.sync(fd) == 0);
     check(::close(fd) == 0);
     if (!error)
-        check(::rename(temporary.c_str(), path.c_str()) == 0);
+        check(calls.rename(temporary.c_str(), path.c_str()) == 0);
     if (error) {
         ::unlink(temporary.c_str());
         return failedWrite(*error);
     }
-    syncFolder(folder);
+    syncFolder(path.parent_path(), calls);
     return WriteStatus::written;
 }
 

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <stdio.h>
+#include <unistd.h>
+
+#include "unique_fd.h"
 #include "write_status.h"
 
 namespace sumetora {
@@ -11,11 +15,19 @@ namespace sumetora {
 // with errno telling why.
 using ContentWriter = std::function<bool(int fd)>;
 
+// The system calls that make a replace durable and visible. A test passes
+// its own, which call these, to see the order in which they are made.
+struct ReplaceCalls {
+    int (*sync)(int fd) = ::fsync;
+    int (*rename)(const char* from, const char* to) = ::rename;
+};
+
 // Has writeContent fill a temporary file beside path, flushes it to disk and
-// renames it over path, keeping path's permissions, and its owner and group
-// where the process may set them, then flushes the folder. The temporary file
-// is named by temporaryPattern. On failure it is removed and path keeps its
-// old content.
-[[nodiscard]] WriteStatus replaceFileAtomically(const std::filesystem::path& path, const ContentWriter& writeContent);
+// renames it over path, giving it old's permissions, and its owner and group
+// where the process may set them (0644 and this user's when old is not
+// open), then flushes the folder. The temporary file is named by
+// temporaryPattern. On failure it is removed and path keeps its old content.
+[[nodiscard]] WriteStatus replaceFileAtomically(const std::filesystem::path& path, const UniqueFd& old,
+                                                const ContentWriter& writeContent, const ReplaceCalls& calls = {});
 
 }  // namespace sumetora

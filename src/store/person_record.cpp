@@ -26,18 +26,4 @@ PersonRecord decodeRecord(std::string_view record)
     return person;
 }
 
-std::optional<std::string> encodeRecord(const PersonRecord& person)
-{
-    std::string record;
-    record.reserve(kRecordSize);
-    for (const auto& fieldSpec : kFields) {
-        auto bytes = Cp932Codec::instance().encode(person[fieldSpec.id]);
-        if (!bytes || bytes->size() > recordWidth(fieldSpec))
-            return std::nullopt;
-        record += *bytes;
-        record.append(recordWidth(fieldSpec) - bytes->size(), ' ');
-    }
-    return record;
-}
-
 }  // namespace sumetora

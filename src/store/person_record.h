@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,5 @@ std::u16string decodeField(std::string_view fieldBytes);
 
 // record: kRecordSize bytes.
 PersonRecord decodeRecord(std::string_view record);
-
-// Pads each field with spaces to its record width; nullopt when a field does
-// not fit or holds a character that CP932 cannot encode.
-std::optional<std::string> encodeRecord(const PersonRecord& person);
 
 }  // namespace sumetora

@@ -1,9 +1,8 @@
 #include "record_damage.h"
 
 #include <cstring>
-#include <vector>
 
-#include "fd_io.h"
+#include "record_scan.h"
 
 namespace sumetora {
 
@@ -41,20 +40,16 @@ bool isCleanRecord(std::string_view record)
 
 std::optional<RecordNumber> firstDamagedRecord(int fd)
 {
-    constexpr std::size_t kBlockRecords = 2048;
-    std::vector<char> block(kBlockRecords * kRecordSize);
-    RecordNumber next = 1;
-    for (std::uint64_t offset = 0;; offset += block.size()) {
-        const auto got = readFully(fd, offset, block);
-        if (!got)
-            return next;
-        const std::string_view bytes(block.data(), *got);
-        for (std::size_t at = 0; at < bytes.size(); at += kRecordSize, ++next)
-            if (!isCleanRecord(bytes.substr(at, kRecordSize)))
-                return next;
-        if (*got < block.size())
-            return std::nullopt;
-    }
+    std::optional<RecordNumber> damaged;
+    RecordNumber reached = 0;
+    const bool read = scanRecordBlocks(fd, [&](RecordNumber n, std::string_view record) {
+        reached = n;
+        if (!damaged && !record.empty() && !isCleanRecord(record))
+            damaged = n;
+    });
+    if (!read && !damaged)
+        return reached + 1;  // the record whose block could not be read
+    return damaged;
 }
 
 }  // namespace sumetora

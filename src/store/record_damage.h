@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "person_file.h"
+#include "record_number.h"
 
 namespace sumetora {
 

@@ -96,15 +96,15 @@ EditResult edit(const std::filesystem::path& path, Change change, const std::fun
     auto opened = openEditTarget(*target);
     if (const auto* failure = std::get_if<OpenFailure>(&opened))
         return refusedOpen(*failure, *target);
-    auto* file = &std::get<EditTarget>(opened);
+    EditTarget& file = std::get<EditTarget>(opened);
     if (change == Change::wholeFile) {
-        if (file->links > 1)
+        if (file.links > 1)
             return {EditStatus::sharedByLinks};
-        removeLeftoverTemporaries(file->path);
+        removeLeftoverTemporaries(file.path);
     }
-    if (const auto damaged = firstDamagedRecord(file->fd.get()))
+    if (const auto damaged = firstDamagedRecord(file.fd.get()))
         return {.status = EditStatus::damaged, .firstDamaged = *damaged};
-    return apply(*file);
+    return apply(file);
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ EditResult insertRecord(const std::filesystem::path& path, const InsertPlace& pl
             return {EditStatus::changedElsewhere};
         const auto records = static_cast<RecordNumber>(file.size / kRecordSize);
         const RecordNumber after = std::clamp<RecordNumber>(place.after, 0, records);
-        if (const auto written = rewriteLines(file.path, InsertAfter{after, std::string(line)});
+        if (const auto written = rewriteOpenFile(file, file.path, InsertAfter{after, std::string(line)});
             written != WriteStatus::written)
             return refusedWrite(written, file.path);
         return {.status = EditStatus::done, .inserted = RecordSnapshot{after + 1, std::string(line) + "\r\n"}};
@@ -148,7 +148,8 @@ EditResult dropRecord(const std::filesystem::path& path, const RecordSnapshot& e
         std::optional<RecordSnapshot> before;
         if (const auto bytes = readRecord(file, expected.n - 1))
             before = RecordSnapshot{expected.n - 1, *bytes};
-        if (const auto written = rewriteLines(file.path, DropLine{expected.n}); written != WriteStatus::written)
+        if (const auto written = rewriteOpenFile(file, file.path, DropLine{expected.n});
+            written != WriteStatus::written)
             return refusedWrite(written, file.path);
         return {.status = EditStatus::done, .before = std::move(before)};
     });

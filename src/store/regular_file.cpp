@@ -33,8 +33,7 @@ OpenFailure failureOf(int error)
 
 }  // namespace
 
-std::variant<RegularFile, OpenFailure> openRegularFile(const std::filesystem::path& path, int flags,
-                                                       mode_t createMode)
+std::variant<RegularFile, OpenFailure> openRegularFile(const std::filesystem::path& path, int flags, mode_t createMode)
 {
     UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, createMode));
     if (!fd)

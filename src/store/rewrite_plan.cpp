@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "block_size.h"
+
 namespace sumetora {
 
 namespace {
@@ -60,8 +62,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlockSize = 128 * 1024;
-
     // The bytes from `at` to the end of the block that holds them, reading
     // that block first unless it is the one at hand; empty past the end.
     std::optional<std::string_view> bytesAt(std::uint64_t at)

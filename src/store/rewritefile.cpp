@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "block_size.h"
 #include "fd_io.h"
+#include "regular_file.h"
 #include "retry_on_interrupt.h"
 #include "rewrite_plan.h"
-#include "unique_fd.h"
 
 namespace sumetora {
 
@@ -21,30 +21,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The old file open for reading; a missing file, or one that is not a
-// regular file, reads as empty.
-struct OldFile {
-    UniqueFd fd;
-    std::uint64_t size = 0;
-};
-
-std::optional<OldFile> openOldFile(const std::filesystem::path& path)
-{
-    OldFile old{UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))};
-    if (!old.fd)
-        return errno == ENOENT || errno == ENOTDIR ? std::optional(std::move(old)) : std::nullopt;
-    struct stat info {};
-    if (::fstat(old.fd.get(), &info) != 0)
-        return std::nullopt;
-    if (S_ISREG(info.st_mode))
-        old.size = static_cast<std::uint64_t>(info.st_size);
-    return old;
-}
-
 // Copies old bytes [from, to) through a buffer, where the kernel cannot copy them itself.
 bool copyThroughBuffer(int in, int out, std::uint64_t from, std::uint64_t to)
 {
-    constexpr std::size_t kBlockSize = 128 * 1024;
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     while (from < to) {
         const auto got = readFully(in, from, std::span(block.get(), std::min<std::uint64_t>(kBlockSize, to - from)));
@@ -71,7 +50,7 @@ bool copyRange(int in, int out, std::uint64_t from, std::uint64_t to)
     return true;
 }
 
-bool writeNewFile(int out, const OldFile& old, const RewritePlan& plan, const LineChange& change)
+bool writeNewFile(int out, const RegularFile& old, const RewritePlan& plan, const LineChange& change)
 {
     const auto* insert = std::get_if<InsertAfter>(&change);
     return copyRange(old.fd.get(), out, 0, plan.headEnd) && (!plan.lineEndAfterHead || writeAll(out, kLineEnd)) &&
@@ -82,22 +61,25 @@ bool writeNewFile(int out, const OldFile& old, const RewritePlan& plan, const Li
 
 }  // namespace
 
-WriteStatus rewriteLines(const std::filesystem::path& path, const LineChange& change)
+WriteStatus rewriteOpenFile(const RegularFile& old, const std::filesystem::path& path, const LineChange& change)
 {
-    const auto old = openOldFile(path);
-    if (!old)
-        return WriteStatus::failed;
     const auto plan = planRewrite(
-        old->size,
-        [&](std::uint64_t offset, std::span<char> buffer) { return readFully(old->fd.get(), offset, buffer); }, change);
+        old.size, [&](std::uint64_t offset, std::span<char> buffer) { return readFully(old.fd.get(), offset, buffer); },
+        change);
     if (!plan)
         return WriteStatus::failed;
-    return replaceFileAtomically(path, [&](int out) { return writeNewFile(out, *old, *plan, change); });
+    return replaceFileAtomically(path, old.fd, [&](int out) { return writeNewFile(out, old, *plan, change); });
 }
 
 bool rewritefile(const std::filesystem::path& path, const LineChange& change)
 {
-    return rewriteLines(path, change) == WriteStatus::written;
+    auto opened = openRegularFile(path, O_RDONLY);
+    if (std::holds_alternative<OpenFailure>(opened)) {
+        if (std::get<OpenFailure>(opened) != OpenFailure::missing)
+            return false;
+        opened = RegularFile{UniqueFd(), 0, 0};  // a missing file counts as empty
+    }
+    return rewriteOpenFile(std::get<RegularFile>(opened), path, change) == WriteStatus::written;
 }
 
 }  // namespace sumetora

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "regular_file.h"
 #include "write_status.h"
 
 namespace sumetora {
@@ -19,14 +20,18 @@ struct DropLine {
 };
 using LineChange = std::variant<InsertAfter, DropLine>;
 
-// Rewrites a file from its text lines (cut at each CR LF) with one line
-// inserted or dropped; every line is written back with one CR LF. The new
-// content replaces the file atomically, so a failure leaves the old bytes.
-// A missing file counts as empty. When the file cannot be read or the new
-// content cannot be written, nothing is changed and the status says why.
-[[nodiscard]] WriteStatus rewriteLines(const std::filesystem::path& path, const LineChange& change);
+// Rewrites the open file old, found at path, from its text lines (cut at
+// each CR LF) with one line inserted or dropped; every line is written back
+// with one CR LF. The new content replaces the file atomically, keeping its
+// mode and owner, so a failure leaves the old bytes. When the file cannot be
+// read or the new content cannot be written, nothing is changed and the
+// status says why.
+[[nodiscard]] WriteStatus rewriteOpenFile(const RegularFile& old, const std::filesystem::path& path,
+                                          const LineChange& change);
 
-// rewriteLines, true when it was written.
+// rewriteOpenFile by path, for tests, the fuzzer and the benchmarks: true
+// when it was written. A missing file counts as empty; anything but a
+// regular file is not replaced.
 [[nodiscard]] bool rewritefile(const std::filesystem::path& path, const LineChange& change);
 
 }  // namespace sumetora

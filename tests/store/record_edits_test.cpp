@@ -12,6 +12,7 @@
 #include "store/folder_lock.h"
 #include "store/loadnames.h"
 #include "store/record_edits.h"
+#include "support/file_size_limit.h"
 #include "support/kana_fixture.h"
 #include "support/other_process.h"
 #include "support/small_device.h"
@@ -80,6 +81,33 @@ TEST_F(RecordEdits, DropRemovesTheRecordExpectedAndTellsWhatStoodBeforeIt)
     EXPECT_EQ(first.status, EditStatus::done);
     EXPECT_EQ(first.before, std::nullopt);
     EXPECT_EQ(readBytes(file), kC);
+}
+
+// The window may have read a record whose line end was damaged then and
+// mended since: its last byte differs, and so it is not the record read.
+TEST_F(RecordEdits, ARecordThatDiffersOnlyInItsLastByteIsChangedElsewhere)
+{
+    fixture::writeBytes(file, kA + kB);
+    std::string readEarlier = kB;
+    readEarlier.back() = ' ';
+    EXPECT_EQ(overwriteRecord(file, {2, readEarlier}, kX).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(insertRecord(file, {2, readEarlier}, line(kX)).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(dropRecord(file, {2, readEarlier}).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(readBytes(file), kA + kB);
+}
+
+// The last write of an insert at the end is the new record's CR LF: a limit
+// one byte short lets only its CR through, and that short write must fail
+// the save rather than leave a file ending in a lone CR.
+TEST_F(RecordEdits, ASaveCutOneByteShortIsRefusedAndChangesNothing)
+{
+    fixture::writeBytes(file, kA + kB);
+    const EditResult result = [&] {
+        const fixture::FileSizeLimit limit(3 * kRecordSize - 1);
+        return insertRecord(file, {2, kB}, line(kX));
+    }();
+    EXPECT_EQ(result.status, EditStatus::cannotWrite);
+    EXPECT_EQ(readBytes(file), kA + kB);
 }
 
 TEST_F(RecordEdits, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)

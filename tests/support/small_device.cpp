@@ -13,8 +13,7 @@ namespace sumetora::fixture {
 
 SmallDevice::SmallDevice(const std::filesystem::path& folder) : folder_(std::filesystem::absolute(folder))
 {
-    mounted_ = ::unshare(CLONE_NEWNS) == 0 &&
-               ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    mounted_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
     if (mounted_)
         std::filesystem::current_path(folder_);  // into the new file system

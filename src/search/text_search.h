@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "search_mode.h"
-#include "store/kana_catalogue.h"
-#include "store/person_file.h"
+#include "store/format/kana_catalogue.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 

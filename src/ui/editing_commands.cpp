@@ -4,7 +4,7 @@
 #include "form1.h"
 #include "messages.h"
 #include "person_display.h"
-#include "store/makeline.h"
+#include "store/format/makeline.h"
 
 namespace sumetora::ui {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "store/makeline.h"
-#include "store/person_file.h"
-#include "store/record_edits.h"
-#include "store/utf8.h"
+#include "store/edits/record_edits.h"
+#include "store/format/makeline.h"
+#include "store/format/utf8.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora::ui {
 

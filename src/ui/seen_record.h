@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "store/record_edits.h"
+#include "store/edits/record_edits.h"
 
 namespace sumetora::ui {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "store/atomic_file.h"
-#include "store/fd_io.h"
+#include "store/edits/atomic_file.h"
+#include "store/posix/fd_io.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "store/folder_lock.h"
+#include "store/edits/folder_lock.h"
 #include "support/kana_fixture.h"
 #include "support/other_process.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/person_file.h"
-#include "store/record_edits.h"
+#include "store/edits/record_edits.h"
+#include "store/reading/person_file.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

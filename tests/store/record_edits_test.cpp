@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "store/folder_lock.h"
-#include "store/loadnames.h"
-#include "store/record_edits.h"
+#include "store/edits/folder_lock.h"
+#include "store/edits/record_edits.h"
+#include "store/reading/loadnames.h"
 #include "support/file_size_limit.h"
 #include "support/kana_fixture.h"
 #include "support/other_process.h"

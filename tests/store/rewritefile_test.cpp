@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/rewritefile.h"
+#include "store/edits/rewritefile.h"
 #include "support/file_size_limit.h"
 #include "support/kana_fixture.h"
 

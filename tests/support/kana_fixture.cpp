@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "store/cp932_codec.h"
-#include "store/era_names.h"
-#include "store/makeline.h"
-#include "store/utf8.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/era_names.h"
+#include "store/format/makeline.h"
+#include "store/format/utf8.h"
 
 namespace sumetora::fixture {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/kana_catalogue.h"
-#include "store/person_record.h"
+#include "store/format/kana_catalogue.h"
+#include "store/format/person_record.h"
 
 namespace sumetora::fixture {
 

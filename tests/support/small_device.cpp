@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "store/unique_fd.h"
+#include "store/posix/unique_fd.h"
 
 namespace sumetora::fixture {
 

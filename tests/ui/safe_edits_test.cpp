@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "store/folder_lock.h"
+#include "store/edits/folder_lock.h"
 #include "support/other_process.h"
 #include "support/small_device.h"
 #include "ui/messages.h"

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "store/folder_lock.h"
+#include "store/edits/folder_lock.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {

@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "store/edits/atomic_file.h"
 
 #include <cerrno>
 #include <optional>
@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "temporary_files.h"
+#include "store/edits/temporary_files.h"
 
 namespace sumetora {
 

@@ -6,8 +6,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include "unique_fd.h"
-#include "write_status.h"
+#include "store/edits/write_status.h"
+#include "store/posix/unique_fd.h"
 
 namespace sumetora {
 

@@ -1,4 +1,4 @@
-#include "edit_target.h"
+#include "store/edits/edit_target.h"
 
 #include <fcntl.h>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "regular_file.h"
+#include "store/posix/regular_file.h"
 
 namespace sumetora {
 

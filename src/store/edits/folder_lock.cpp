@@ -1,4 +1,4 @@
-#include "folder_lock.h"
+#include "store/edits/folder_lock.h"
 
 #include <cerrno>
 #include <thread>
@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "regular_file.h"
-#include "retry_on_interrupt.h"
+#include "store/posix/regular_file.h"
+#include "store/posix/retry_on_interrupt.h"
 
 namespace sumetora {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "unique_fd.h"
+#include "store/posix/unique_fd.h"
 
 namespace sumetora {
 

@@ -1,8 +1,8 @@
-#include "record_damage.h"
+#include "store/edits/record_damage.h"
 
 #include <cstring>
 
-#include "record_scan.h"
+#include "store/reading/record_scan.h"
 
 namespace sumetora {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "record_number.h"
+#include "store/format/record_number.h"
 
 namespace sumetora {
 

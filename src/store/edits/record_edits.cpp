@@ -1,4 +1,4 @@
-#include "record_edits.h"
+#include "store/edits/record_edits.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,12 +7,12 @@
 
 #include <unistd.h>
 
-#include "edit_target.h"
-#include "fd_io.h"
-#include "folder_lock.h"
-#include "record_damage.h"
-#include "rewritefile.h"
-#include "temporary_files.h"
+#include "store/edits/edit_target.h"
+#include "store/edits/folder_lock.h"
+#include "store/edits/record_damage.h"
+#include "store/edits/rewritefile.h"
+#include "store/edits/temporary_files.h"
+#include "store/posix/fd_io.h"
 
 namespace sumetora {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "person_file.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 

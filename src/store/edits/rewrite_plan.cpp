@@ -1,10 +1,10 @@
-#include "rewrite_plan.h"
+#include "store/edits/rewrite_plan.h"
 
 #include <algorithm>
 #include <memory>
 #include <string_view>
 
-#include "block_size.h"
+#include "store/reading/block_size.h"
 
 namespace sumetora {
 

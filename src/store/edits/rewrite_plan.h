@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "rewritefile.h"
+#include "store/edits/rewritefile.h"
 
 namespace sumetora {
 

@@ -1,4 +1,4 @@
-#include "rewritefile.h"
+#include "store/edits/rewritefile.h"
 
 #include <cerrno>
 #include <memory>
@@ -8,12 +8,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "atomic_file.h"
-#include "block_size.h"
-#include "fd_io.h"
-#include "regular_file.h"
-#include "retry_on_interrupt.h"
-#include "rewrite_plan.h"
+#include "store/edits/atomic_file.h"
+#include "store/edits/rewrite_plan.h"
+#include "store/posix/fd_io.h"
+#include "store/posix/regular_file.h"
+#include "store/posix/retry_on_interrupt.h"
+#include "store/reading/block_size.h"
 
 namespace sumetora {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "regular_file.h"
-#include "write_status.h"
+#include "store/edits/write_status.h"
+#include "store/posix/regular_file.h"
 
 namespace sumetora {
 

@@ -1,4 +1,4 @@
-#include "temporary_files.h"
+#include "store/edits/temporary_files.h"
 
 #include <algorithm>
 #include <cctype>

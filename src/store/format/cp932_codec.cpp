@@ -1,4 +1,4 @@
-#include "cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 #include <bit>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 
 #include <iconv.h>
 
-#include "cp932_decode_table.h"
+#include "store/format/cp932_decode_table.h"
 
 namespace sumetora {
 

@@ -1,6 +1,6 @@
-#include "kana_catalogue.h"
+#include "store/format/kana_catalogue.h"
 
-#include "utf8.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 

@@ -1,6 +1,6 @@
-#include "makeline.h"
+#include "store/format/makeline.h"
 
-#include "cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 

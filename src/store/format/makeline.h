@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "person_record.h"
+#include "store/format/person_record.h"
 
 namespace sumetora {
 

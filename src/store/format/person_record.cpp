@@ -1,6 +1,6 @@
-#include "person_record.h"
+#include "store/format/person_record.h"
 
-#include "cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 

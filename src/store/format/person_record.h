@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora {
 

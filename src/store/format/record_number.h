@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora {
 

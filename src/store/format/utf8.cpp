@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 

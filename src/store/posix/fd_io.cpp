@@ -1,6 +1,6 @@
-#include "fd_io.h"
+#include "store/posix/fd_io.h"
 
-#include "retry_on_interrupt.h"
+#include "store/posix/retry_on_interrupt.h"
 
 #include <unistd.h>
 

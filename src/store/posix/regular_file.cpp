@@ -1,4 +1,4 @@
-#include "regular_file.h"
+#include "store/posix/regular_file.h"
 
 #include <cerrno>
 

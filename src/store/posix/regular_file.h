@@ -6,7 +6,7 @@
 
 #include <sys/types.h>
 
-#include "unique_fd.h"
+#include "store/posix/unique_fd.h"
 
 namespace sumetora {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora {
 

@@ -1,8 +1,8 @@
-#include "loadnames.h"
+#include "store/reading/loadnames.h"
 
 #include <algorithm>
 
-#include "person_file.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 

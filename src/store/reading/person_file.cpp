@@ -1,13 +1,13 @@
-#include "person_file.h"
+#include "store/reading/person_file.h"
 
 #include <algorithm>
 #include <variant>
 
 #include <fcntl.h>
 
-#include "fd_io.h"
-#include "record_scan.h"
-#include "regular_file.h"
+#include "store/posix/fd_io.h"
+#include "store/posix/regular_file.h"
+#include "store/reading/record_scan.h"
 
 namespace sumetora {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "person_record.h"
-#include "record_number.h"
-#include "unique_fd.h"
+#include "store/format/person_record.h"
+#include "store/format/record_number.h"
+#include "store/posix/unique_fd.h"
 
 namespace sumetora {
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "block_size.h"
-#include "fd_io.h"
-#include "record_number.h"
+#include "store/format/record_number.h"
+#include "store/posix/fd_io.h"
+#include "store/reading/block_size.h"
 
 namespace sumetora {
 

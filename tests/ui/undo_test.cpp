@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <functional>
 
 #include "store/edits/folder_lock.h"
+#include "store/format/utf8.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {
@@ -165,6 +167,27 @@ TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
     undo(*this);
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
+}
+
+TEST_F(UndoTest, AnUndoRefusedByAStrayLockFileSaysWhyAndStaysForAnotherTry)
+{
+    writeFile(u"あい.txt", {masako, yoriie});
+    start();
+    registerAfter(*this, 0, sanetomo);
+    std::filesystem::remove(kLockFileName);
+    std::filesystem::create_symlink("/dev/null", kLockFileName);
+
+    undo(*this);
+    EXPECT_EQ(services.messages.back(),
+              errorBox(u"ロックファイル「" + fromUtf8((folder.path() / kLockFileName).string()) +
+                       u"」が通常のファイルでない（シンボリックリンクなど）ため、「あい.txt」の変更を元に戻せません。"
+                       u"削除してからやり直してください。"));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, sanetomo, yoriie}));
+    EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
+
+    std::filesystem::remove(kLockFileName);
+    undo(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
 }
 
 }  // namespace

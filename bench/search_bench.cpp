@@ -3,7 +3,7 @@
 #include "bench_files.h"
 #include "search/open_result.h"
 #include "search/text_search.h"
-#include "store/loadnames.h"
+#include "store/reading/loadnames.h"
 
 namespace sumetora {
 namespace {

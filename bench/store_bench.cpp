@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include "bench_files.h"
-#include "store/loadnames.h"
-#include "store/person_file.h"
-#include "store/record_damage.h"
-#include "store/record_edits.h"
-#include "store/rewritefile.h"
+#include "store/edits/record_damage.h"
+#include "store/edits/record_edits.h"
+#include "store/edits/rewritefile.h"
+#include "store/reading/loadnames.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fuzz_check.h"
 #include "search/contains_test.h"
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 using namespace sumetora;
 

@@ -7,8 +7,8 @@
 
 #include "fuzz_check.h"
 #include "search/record_field.h"
-#include "store/cp932_codec.h"
-#include "store/person_record.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/person_record.h"
 #include "ui/person_display.h"
 #include "ui/window_controls.h"
 

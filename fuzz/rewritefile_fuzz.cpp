@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "store/rewritefile.h"
+#include "store/edits/rewritefile.h"
 
 using namespace sumetora;
 

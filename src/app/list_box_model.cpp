@@ -1,6 +1,6 @@
 #include "list_box_model.h"
 
-#include "store/person_record.h"
+#include "store/format/person_record.h"
 
 namespace sumetora::app {
 

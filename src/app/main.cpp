@@ -5,7 +5,7 @@
 #include "app/application_setup.h"
 #include "app/form1_window.h"
 #include "app/qt_window_services.h"
-#include "store/utf8.h"
+#include "store/format/utf8.h"
 #include "ui/launch_failure.h"
 #include "ui/messages.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cp932_bytes.h"
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 

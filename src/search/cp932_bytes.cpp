@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 

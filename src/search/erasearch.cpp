@@ -1,7 +1,7 @@
 #include "matching_names.h"
 #include "query_folding.h"
-#include "store/cp932_codec.h"
-#include "store/person_record.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/person_record.h"
 #include "text_search.h"
 
 namespace sumetora {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/field_table.h"
-#include "store/kana_catalogue.h"
+#include "store/format/field_table.h"
+#include "store/format/kana_catalogue.h"
 
 namespace sumetora {
 

@@ -4,7 +4,7 @@
 
 #include "query_folding.h"
 #include "record_field.h"
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 #include "text_search.h"
 
 namespace sumetora {

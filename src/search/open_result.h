@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "search_mode.h"
-#include "store/person_file.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 

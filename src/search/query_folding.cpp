@@ -1,6 +1,6 @@
 #include "query_folding.h"
 
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 

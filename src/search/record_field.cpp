@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora {
 

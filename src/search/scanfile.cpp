@@ -2,6 +2,9 @@
 
 namespace sumetora {
 
-bool scanfile(std::u16string_view fileName, const RecordTest& test) { return scanRecords(kanaPath(fileName), test); }
+bool scanfile(std::u16string_view fileName, const RecordVisitor& visit)
+{
+    return scanRecords(kanaPath(fileName), visit);
+}
 
 }  // namespace sumetora

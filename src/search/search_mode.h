@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "store/field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "search_mode.h"
-#include "store/kana_catalogue.h"
-#include "store/person_file.h"
+#include "store/format/kana_catalogue.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 
@@ -19,8 +19,7 @@ const KanaFile* routereading(std::u16string_view query);
 // record to the test, the empty record past the end included. A file that
 // exists but cannot be opened or read hands over nothing it could not read.
 // Returns false in that case.
-using RecordTest = std::function<void(RecordNumber n, std::string_view record)>;
-bool scanfile(std::u16string_view fileName, const RecordTest& test);
+bool scanfile(std::u16string_view fileName, const RecordVisitor& visit);
 
 struct TextSearchResult {
     enum class Status { found, notFound, invalidReading, invalidPattern };

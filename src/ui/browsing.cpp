@@ -2,7 +2,7 @@
 #include "form1.h"
 #include "person_display.h"
 #include "search/record_field.h"
-#include "store/loadnames.h"
+#include "store/reading/loadnames.h"
 
 namespace sumetora::ui {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "controls.h"
-#include "store/field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora::ui {
 

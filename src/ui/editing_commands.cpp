@@ -6,7 +6,7 @@
 #include "messages.h"
 #include "person_display.h"
 #include "search/record_field.h"
-#include "store/makeline.h"
+#include "store/format/makeline.h"
 
 namespace sumetora::ui {
 
@@ -19,24 +19,6 @@ KeptFields untouchedFields(const FieldTexts& typed, const FieldTexts& shown)
     for (std::size_t field = 0; field < kFieldCount; ++field)
         untouched[field] = typed[field] == shown[field];
     return untouched;
-}
-
-std::u16string refusalMessage(const EditResult& result, std::u16string_view file, std::u16string_view nextStep)
-{
-    switch (result.status) {
-    case EditStatus::busy:
-        return folderBusy(file);
-    case EditStatus::changedElsewhere:
-        return changedElsewhere(file, nextStep);
-    case EditStatus::damaged:
-        return damagedFile(file, result.firstDamaged);
-    case EditStatus::sharedByLinks:
-        return sharedByLinks(file);
-    case EditStatus::done:
-    case EditStatus::cannotWrite:
-        break;
-    }
-    return cannotWrite(file);
 }
 
 }  // namespace
@@ -170,7 +152,9 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
         relistAfterEdit(lockList1, true);
         return;
     }
-    services_.message(refusalMessage(result, file, refused.nextStep), kErrorTitle, MessageButtons::ok);
+    const std::u16string refusal = event == ControlEvent::undone ? undoRefusal(result, file)
+                                                                  : saveRefusal(result, file, refused.nextStep);
+    services_.message(refusal, kErrorTitle, MessageButtons::ok);
     if (result.status != EditStatus::changedElsewhere)
         return;
     refillList1();

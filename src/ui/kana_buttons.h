@@ -3,7 +3,7 @@
 #include <array>
 
 #include "control_table.h"
-#include "store/kana_catalogue.h"
+#include "store/format/kana_catalogue.h"
 
 namespace sumetora::ui {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "messages.h"
-#include "store/utf8.h"
+#include "store/format/utf8.h"
 
 namespace sumetora::ui {
 

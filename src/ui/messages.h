@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "store/makeline.h"
-#include "store/person_file.h"
-#include "store/utf8.h"
+#include "store/edits/record_edits.h"
+#include "store/format/makeline.h"
+#include "store/format/utf8.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora::ui {
 
@@ -58,21 +59,69 @@ inline std::u16string changedElsewhere(std::u16string_view fname, std::u16string
            std::u16string(nextStep);
 }
 
-inline std::u16string folderBusy(std::u16string_view fname)
+// Why an edit was refused, as the window says it: the cause up to its ため、,
+// whether the cause has named the file already, and what the user can do.
+struct RefusalWords {
+    std::u16string cause;
+    bool namesFile = false;
+    std::u16string_view advice{};
+};
+
+inline RefusalWords refusalWords(const EditResult& result, std::u16string_view fname)
 {
-    return u"ほかのウィンドウが書き込み中のため、" + quoted(fname) +
-           u"に書き込めません。しばらくしてからやり直してください。";
+    const std::u16string where = ui::quoted(fromUtf8(result.where.string()));  // not std::quoted, found by ADL
+    switch (result.status) {
+    case EditStatus::busy:
+        return {u"ほかのウィンドウが書き込み中のため、", false, u"しばらくしてからやり直してください。"};
+    case EditStatus::changedElsewhere:
+        return {quoted(fname) + u"のその人物がほかのウィンドウかプログラムで変更されていたため、", true};
+    case EditStatus::damaged:
+        return {quoted(fname) + u"は" + fromUtf8(std::to_string(result.firstDamaged)) +
+                    u"件目から形式が崩れているため、",
+                true};
+    case EditStatus::sharedByLinks:
+        return {quoted(fname) + u"はハードリンクでほかの名前とも共有されているため、", true};
+    case EditStatus::noSpace:
+        return {u"ディスクに空きがないため、", false, u"空きを作ってからやり直してください。"};
+    case EditStatus::folderNotWritable:
+        return {u"フォルダー" + where + u"にファイルを作れないため、", false,
+                u"フォルダーの書き込み権限を確かめてください。"};
+    case EditStatus::lockOfAnotherUser:
+        return {u"ロックファイル" + where + u"がほかのユーザーのもので開けないため、", false,
+                u"持ち主か管理者に削除を頼んでください。"};
+    case EditStatus::lockNotAFile:
+        return {u"ロックファイル" + where + u"が通常のファイルでない（シンボリックリンクなど）ため、", false,
+                u"削除してからやり直してください。"};
+    case EditStatus::done:
+    case EditStatus::cannotWrite:
+        break;
+    }
+    return {quoted(fname) + u"に書き込めないため、", true};
 }
 
-inline std::u16string damagedFile(std::u16string_view fname, RecordNumber firstDamaged)
+// A refused Register, Overwrite or Delete.
+inline std::u16string saveRefusal(const EditResult& result, std::u16string_view fname, std::u16string_view nextStep)
 {
-    return quoted(fname) + u"は" + fromUtf8(std::to_string(firstDamaged)) +
-           u"件目から形式が崩れているため、書き込めません。";
+    if (result.status == EditStatus::cannotWrite)
+        return cannotWrite(fname);
+    if (result.status == EditStatus::changedElsewhere)
+        return changedElsewhere(fname, nextStep);
+    const RefusalWords words = refusalWords(result, fname);
+    if (result.status == EditStatus::sharedByLinks)
+        return words.cause + u"登録と削除はできません。";
+    return words.cause + (words.namesFile ? u"" : quoted(fname) + u"に") + u"書き込めません。" +
+           std::u16string(words.advice);
 }
 
-inline std::u16string sharedByLinks(std::u16string_view fname)
+// A refused undo. An undo whose record was changed elsewhere can never be
+// made, so its entry has been dropped; after any other refusal it stays.
+inline std::u16string undoRefusal(const EditResult& result, std::u16string_view fname)
 {
-    return quoted(fname) + u"はハードリンクでほかの名前とも共有されているため、登録と削除はできません。";
+    const RefusalWords words = refusalWords(result, fname);
+    const std::u16string_view after =
+        result.status == EditStatus::changedElsewhere ? u"この変更は元に戻す対象から外しました。" : words.advice;
+    return words.cause + (words.namesFile ? u"" : quoted(fname) + u"の") + u"変更を元に戻せません。" +
+           std::u16string(after);
 }
 
 }  // namespace sumetora::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/person_record.h"
+#include "store/format/person_record.h"
 #include "window_controls.h"
 
 namespace sumetora::ui {

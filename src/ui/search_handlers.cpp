@@ -5,7 +5,7 @@
 #include "search/record_field.h"
 #include "search/text_search.h"
 #include "search_mode_words.h"
-#include "store/era_names.h"
+#include "store/format/era_names.h"
 
 namespace sumetora::ui {
 

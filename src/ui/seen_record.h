@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "store/person_record.h"
-#include "store/record_edits.h"
+#include "store/edits/record_edits.h"
+#include "store/format/person_record.h"
 
 namespace sumetora::ui {
 

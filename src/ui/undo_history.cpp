@@ -1,6 +1,6 @@
 #include "undo_history.h"
 
-#include "store/kana_catalogue.h"
+#include "store/format/kana_catalogue.h"
 
 namespace sumetora::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "store/record_edits.h"
+#include "store/edits/record_edits.h"
 
 namespace sumetora::ui {
 

@@ -6,7 +6,7 @@
 
 #include "control_table.h"
 #include "controls.h"
-#include "store/field_table.h"
+#include "store/format/field_table.h"
 
 namespace sumetora::ui {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "search/text_search.h"
-#include "store/cp932_codec.h"
-#include "store/era_names.h"
-#include "store/utf8.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/era_names.h"
+#include "store/format/utf8.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

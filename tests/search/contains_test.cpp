@@ -6,8 +6,8 @@
 
 #include "search/contains_test.h"
 #include "search/cp932_bytes.h"
-#include "store/cp932_codec.h"
-#include "store/utf8.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 namespace {

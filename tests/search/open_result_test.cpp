@@ -5,7 +5,7 @@
 
 #include "search/open_result.h"
 #include "search_fixture.h"
-#include "store/utf8.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 namespace {

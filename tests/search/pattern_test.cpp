@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "search/pattern.h"
-#include "store/utf8.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 namespace {

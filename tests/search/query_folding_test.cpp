@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "search/query_folding.h"
-#include "store/cp932_codec.h"
-#include "store/utf8.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "search/record_field.h"
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

@@ -7,7 +7,7 @@
 
 #include "search/text_search.h"
 #include "search_fixture.h"
-#include "store/utf8.h"
+#include "store/format/utf8.h"
 
 namespace sumetora {
 namespace {

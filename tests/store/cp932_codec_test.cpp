@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/cp932_codec.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/loadnames.h"
+#include "store/reading/loadnames.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/makeline.h"
+#include "store/format/makeline.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/person_file.h"
+#include "store/edits/record_edits.h"
+#include "store/reading/person_file.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {
@@ -76,17 +77,16 @@ TEST(PersonFile, FullWidthNameOfTwentyBytesHasNoPadding)
     EXPECT_EQ(file.read(1)[FieldId::namae], u"一二三四五六七八九十");
 }
 
-TEST(PersonFile, WriteReplacesOneRecordInPlace)
+TEST(PersonRecord, AnEncodedPersonOverwritesOneRecordInPlace)
 {
     fixture::TempFolder folder;
     fixture::writePersons("f.txt", {kNobunaga, kIeyasu});
-    {
-        PersonFile file("f.txt");
-        PersonRecord replacement;
-        replacement.fields = texts({u"平安", u"紫式部"});
-        replacement[FieldId::betu] = std::u16string(40, u' ') + u"\r\n";
-        ASSERT_TRUE(file.write(2, replacement));
-    }
+    PersonRecord replacement;
+    replacement.fields = texts({u"平安", u"紫式部"});
+    replacement[FieldId::betu] = std::u16string(40, u' ') + u"\r\n";
+    const auto encoded = fixture::encodeRecord(replacement);
+    ASSERT_TRUE(encoded);
+    ASSERT_EQ(overwriteRecord("f.txt", {2, recordBytes(kIeyasu)}, *encoded).status, EditStatus::done);
     EXPECT_EQ(fixture::readBytes("f.txt"), recordBytes(kNobunaga) + recordBytes(texts({u"平安", u"紫式部"})));
 }
 
@@ -94,10 +94,10 @@ TEST(PersonRecord, EncodesEmptyFieldsAsSpacesThenLineEnd)
 {
     PersonRecord empty;
     empty[FieldId::betu] = std::u16string(40, u' ') + u"\r\n";
-    EXPECT_EQ(encodeRecord(empty), std::optional<std::string>(std::string(520, ' ') + "\r\n"));
+    EXPECT_EQ(fixture::encodeRecord(empty), std::optional<std::string>(std::string(520, ' ') + "\r\n"));
     PersonRecord tooLong;
     tooLong[FieldId::seinen] = u"1234567";
-    EXPECT_FALSE(encodeRecord(tooLong).has_value());
+    EXPECT_FALSE(fixture::encodeRecord(tooLong).has_value());
 }
 
 TEST(PersonRecord, TrimRemovesAsciiSpacesOnly)
@@ -118,7 +118,8 @@ TEST(PersonFile, AFolderOfTheFilesNameIsNotOpenAndEndsLoopsAtOnce)
     PersonFile file("あい.txt");
     EXPECT_FALSE(file.isOpen());
     EXPECT_FALSE(file.readBytes(1).whole);
-    EXPECT_FALSE(file.writeBytes(1, recordBytes(kIeyasu)));
+    EXPECT_EQ(overwriteRecord("あい.txt", {1, recordBytes(kIeyasu)}, recordBytes(kNobunaga)).status,
+              EditStatus::cannotWrite);
     int visited = 0;
     EXPECT_FALSE(scanRecords("あい.txt", [&](RecordNumber, std::string_view) { ++visited; }));
     EXPECT_EQ(visited, 0);

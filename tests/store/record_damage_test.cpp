@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "store/record_damage.h"
+#include "store/edits/record_damage.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {

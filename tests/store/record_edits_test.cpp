@@ -9,11 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "store/folder_lock.h"
-#include "store/loadnames.h"
-#include "store/record_edits.h"
+#include "store/edits/folder_lock.h"
+#include "store/edits/record_edits.h"
+#include "store/reading/loadnames.h"
+#include "support/file_size_limit.h"
 #include "support/kana_fixture.h"
 #include "support/other_process.h"
+#include "support/small_device.h"
 
 namespace sumetora {
 namespace {
@@ -79,6 +81,33 @@ TEST_F(RecordEdits, DropRemovesTheRecordExpectedAndTellsWhatStoodBeforeIt)
     EXPECT_EQ(first.status, EditStatus::done);
     EXPECT_EQ(first.before, std::nullopt);
     EXPECT_EQ(readBytes(file), kC);
+}
+
+// The window may have read a record whose line end was damaged then and
+// mended since: its last byte differs, and so it is not the record read.
+TEST_F(RecordEdits, ARecordThatDiffersOnlyInItsLastByteIsChangedElsewhere)
+{
+    fixture::writeBytes(file, kA + kB);
+    std::string readEarlier = kB;
+    readEarlier.back() = ' ';
+    EXPECT_EQ(overwriteRecord(file, {2, readEarlier}, kX).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(insertRecord(file, {2, readEarlier}, line(kX)).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(dropRecord(file, {2, readEarlier}).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(readBytes(file), kA + kB);
+}
+
+// The last write of an insert at the end is the new record's CR LF: a limit
+// one byte short lets only its CR through, and that short write must fail
+// the save rather than leave a file ending in a lone CR.
+TEST_F(RecordEdits, ASaveCutOneByteShortIsRefusedAndChangesNothing)
+{
+    fixture::writeBytes(file, kA + kB);
+    const EditResult result = [&] {
+        const fixture::FileSizeLimit limit(3 * kRecordSize - 1);
+        return insertRecord(file, {2, kB}, line(kX));
+    }();
+    EXPECT_EQ(result.status, EditStatus::cannotWrite);
+    EXPECT_EQ(readBytes(file), kA + kB);
 }
 
 TEST_F(RecordEdits, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
@@ -160,6 +189,34 @@ TEST_F(RecordEdits, ASymlinkedFileIsEditedAtItsTargetAndStaysALink)
     EXPECT_EQ(readBytes("elsewhere/real.txt"), kC + kX);
 }
 
+// Two data folders sharing one file through a symlink: both windows must take
+// the lock of the folder that holds the file, or one rename overwrites the
+// other's insert and one clean-up removes the other's temporary.
+TEST_F(RecordEdits, WindowsEditingOneFileThroughASymlinkFromTwoFoldersKeepEveryRecord)
+{
+    std::filesystem::create_directory("d1");
+    std::filesystem::create_directory("d2");
+    fixture::writeBytes("d1" / file, kA);
+    std::filesystem::create_symlink("../d1" / file, "d2" / file);
+    constexpr int kInserts = 15;
+    const auto results = fixture::inChildProcesses(2, [&](int process) {
+        std::filesystem::current_path(process == 0 ? "d1" : "d2");
+        for (int i = 0; i < kInserts; ++i) {
+            const auto name = u"人物" + std::u16string(1, static_cast<char16_t>(u'Ａ' + process)) +
+                              std::u16string(1, static_cast<char16_t>(u'Ａ' + i));
+            if (insertRecord(file, {0, std::nullopt}, line(fixture::recordBytes(texts({u"", name})))).status !=
+                EditStatus::done)
+                return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(results, (std::vector<int>{0, 0})) << "a save was refused: its temporary was removed";
+    const auto names = loadnames("d1" / file);
+    EXPECT_EQ(names.size(), 1u + 2 * kInserts);
+    EXPECT_EQ(std::set<std::u16string>(names.begin(), names.end()).size(), names.size());
+    EXPECT_TRUE(std::filesystem::is_symlink("d2" / file));
+}
+
 TEST_F(RecordEdits, AFileWithSeveralHardLinksIsNotSplit)
 {
     fixture::writeBytes(file, kA + kB);
@@ -184,6 +241,52 @@ TEST_F(RecordEdits, AFileThisProcessMayNotWriteIsRefusedByEveryEdit)
     });
     EXPECT_EQ(refusals, 3);
     EXPECT_EQ(readBytes(file), kA + kB);
+}
+
+// Each refusal names its cause and, for the user to act on, the path at fault.
+TEST_F(RecordEdits, ARefusalNamesTheFolderOrLockFileAtFault)
+{
+    fixture::writeBytes(file, kA + kB);
+    std::filesystem::create_symlink("/dev/null", kLockFileName);
+    const EditResult symlinked = insertRecord(file, {1, kA}, line(kX));
+    EXPECT_EQ(symlinked.status, EditStatus::lockNotAFile);
+    EXPECT_EQ(symlinked.where, folder.path() / kLockFileName);
+
+    std::filesystem::remove(kLockFileName);
+    fixture::writeBytes(kLockFileName, "");
+    ASSERT_EQ(::chown(std::string(kLockFileName).c_str(), 4321, 4321), 0);
+    ASSERT_EQ(::chmod(std::string(kLockFileName).c_str(), 0600), 0);
+    const auto othersLock = fixture::inChildWithoutOverride([&] {
+        const EditResult result = overwriteRecord(file, {2, kB}, kX);
+        return result.status == EditStatus::lockOfAnotherUser && result.where == folder.path() / kLockFileName;
+    });
+    EXPECT_EQ(othersLock, 1);
+
+    // With the lock file there, Overwrite needs no new file; Register and
+    // Delete need a temporary one beside the kana file.
+    ASSERT_EQ(::chmod(std::string(kLockFileName).c_str(), 0666), 0);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto readOnlyFolder = fixture::inChildWithoutOverride([&] {
+        const EditResult result = insertRecord(file, {1, kA}, line(kX));
+        return result.status == EditStatus::folderNotWritable && result.where == folder.path() &&
+               overwriteRecord(file, {2, kB}, kX).status == EditStatus::done;
+    });
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(readOnlyFolder, 1);
+    EXPECT_EQ(readBytes(file), kA + kX);
+}
+
+TEST_F(RecordEdits, AFullDeviceIsNamedAsTheCauseAndLeavesTheFileAsItWas)
+{
+    const fixture::SmallDevice device(folder.path());
+    if (!device.mounted())
+        GTEST_SKIP() << "this process may not mount a small file system";
+    fixture::writeBytes(file, kA + kB);
+    device.fill();
+    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::noSpace);
+    EXPECT_EQ(dropRecord(file, {1, kA}).status, EditStatus::noSpace);
+    EXPECT_EQ(readBytes(file), kA + kB);
+    EXPECT_EQ(overwriteRecord(file, {2, kB}, kX).status, EditStatus::done) << "in place, it needs no room";
 }
 
 TEST_F(RecordEdits, ARewriteRemovesItsFilesLeftoverTemporariesOnlyAndKeepsModeAndOwner)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/rewrite_plan.h"
+#include "store/edits/rewrite_plan.h"
 
 namespace sumetora {
 namespace {

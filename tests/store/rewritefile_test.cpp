@@ -1,10 +1,9 @@
-#include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include "store/rewritefile.h"
+#include "store/edits/rewritefile.h"
+#include "support/file_size_limit.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {
@@ -63,14 +62,10 @@ TEST(Rewritefile, AFailedWriteLeavesTheOriginalBytes)
     const std::string original = fixture::readBytes("f.txt");
 
     // A file size limit makes the write of the new content fail part way.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = rewritefile("f.txt", DropLine{3});
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const bool written = [] {
+        const fixture::FileSizeLimit limit(4096);
+        return rewritefile("f.txt", DropLine{3});
+    }();
 
     EXPECT_FALSE(written);
     EXPECT_EQ(fixture::readBytes("f.txt"), original);

@@ -8,9 +8,10 @@
 
 #include <unistd.h>
 
-#include "store/era_names.h"
-#include "store/makeline.h"
-#include "store/utf8.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/era_names.h"
+#include "store/format/makeline.h"
+#include "store/format/utf8.h"
 
 namespace sumetora::fixture {
 
@@ -45,6 +46,20 @@ std::string recordBytes(const FieldTexts& person)
         throw std::invalid_argument("fixture person does not fit: field " +
                                     std::to_string(static_cast<int>(refusal->field)));
     return std::get<std::string>(line) + "\r\n";
+}
+
+std::optional<std::string> encodeRecord(const PersonRecord& person)
+{
+    std::string record;
+    record.reserve(kRecordSize);
+    for (const auto& fieldSpec : kFields) {
+        auto bytes = Cp932Codec::instance().encode(person[fieldSpec.id]);
+        if (!bytes || bytes->size() > recordWidth(fieldSpec))
+            return std::nullopt;
+        record += *bytes;
+        record.append(recordWidth(fieldSpec) - bytes->size(), ' ');
+    }
+    return record;
 }
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes)

@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "store/kana_catalogue.h"
-#include "store/person_record.h"
+#include "store/format/kana_catalogue.h"
+#include "store/format/person_record.h"
 
 namespace sumetora::fixture {
 
@@ -32,6 +33,12 @@ FieldTexts texts(std::vector<std::u16string> values);
 
 // The 522 bytes a person is stored as (the fields padded, then CR LF).
 std::string recordBytes(const FieldTexts& person);
+
+// Pads each field with spaces to its record width, betu's CR LF included;
+// nullopt when a field does not fit or holds a character that CP932 cannot
+// encode. Only tests write records this way: the program writes through the
+// locked edits of record_edits.h.
+std::optional<std::string> encodeRecord(const PersonRecord& person);
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string readBytes(const std::filesystem::path& path);

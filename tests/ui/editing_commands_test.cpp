@@ -1,8 +1,6 @@
-#include <csignal>
 #include <functional>
 
-#include <sys/resource.h>
-
+#include "support/file_size_limit.h"
 #include "ui/messages.h"
 #include "window_fixture.h"
 
@@ -27,30 +25,6 @@ struct RecordingObserver : ControlObserver {
     void focusRequested(const Control& control) override { focused.push_back(control.name()); }
     bool list1ChangedWhileDisabled = false;
     std::vector<std::string> focused;
-};
-
-// Files cannot grow past `bytes` while this lives; even root then fails to
-// write them, which is how these tests make a write fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
-        const rlimit limit{bytes, previous_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(EditingTest, NewThenRegisterInsertsThePersonAfterTheSelectedOne)
@@ -344,7 +318,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
         const std::u16string live = liveEditingButtons();
         services.messages.clear();
         {
-            const FileSizeLimit limit(failed.sizeLimit);
+            const fixture::FileSizeLimit limit(failed.sizeLimit);
             window().button(failed.button).click();
         }
         EXPECT_EQ(services.messages.back(),

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "store/folder_lock.h"
+#include "store/edits/folder_lock.h"
+#include "support/other_process.h"
+#include "support/small_device.h"
 #include "ui/messages.h"
 #include "window_fixture.h"
 
@@ -363,6 +365,79 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
     ::alarm(0);
     EXPECT_EQ(window().listBox(ControlId::namesList).count(), 0);
     EXPECT_TRUE(std::filesystem::is_fifo(kanaPath(u"あい.txt")));
+}
+
+// Each refusal says what stands in the way. Lock files of another user and
+// folders that cannot be written stop only a user without root's overrides,
+// so those Registers run in a child process without them.
+TEST_F(SafeEditTest, ARefusedSaveNamesItsCause)
+{
+    const std::u16string folderName = fromUtf8(folder.path().string());
+    const std::u16string lockName = fromUtf8((folder.path() / kLockFileName).string());
+    const std::string lock(kLockFileName);
+    const struct {
+        const char* cause;
+        std::function<void()> make;
+        bool withoutOverride;
+        std::u16string message;
+    } cases[] = {
+        {"a symlinked lock file", [&] { std::filesystem::create_symlink("/dev/null", lock); }, false,
+         u"ロックファイル「" + lockName +
+             u"」が通常のファイルでない（シンボリックリンクなど）ため、「あい.txt」に書き込めません。"
+             u"削除してからやり直してください。"},
+        {"another user's lock file",
+         [&] {
+             fixture::writeBytes(lock, "");
+             ASSERT_EQ(::chown(lock.c_str(), 4321, 4321), 0);
+             ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+         },
+         true,
+         u"ロックファイル「" + lockName +
+             u"」がほかのユーザーのもので開けないため、「あい.txt」に書き込めません。"
+             u"持ち主か管理者に削除を頼んでください。"},
+        {"a folder that cannot be written",
+         [] {
+             std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         },
+         true,
+         u"フォルダー「" + folderName +
+             u"」にファイルを作れないため、「あい.txt」に書き込めません。フォルダーの書き込み権限を確かめてください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        writeFile(u"あい.txt", {takauji, tadayoshi});
+        start();
+        window().listBox(ControlId::namesList).userSelect(0);
+        newEntry(*this, moronao);
+        services.messages.clear();
+        c.make();
+        const auto shown = [&] {
+            registerTyped(*this);
+            return services.messages == std::vector<ShownMessage>{errorBox(c.message)} && boxes() == moronao;
+        };
+        EXPECT_TRUE(c.withoutOverride ? fixture::inChildWithoutOverride(shown) == 1 : shown());
+        std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+        std::filesystem::remove(lock);
+        EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
+    }
+}
+
+TEST_F(SafeEditTest, ASaveOnAFullDeviceSaysSo)
+{
+    const fixture::SmallDevice device(folder.path());
+    if (!device.mounted())
+        GTEST_SKIP() << "this process may not mount a small file system";
+    writeFile(u"あい.txt", {takauji, tadayoshi});
+    start();
+    window().listBox(ControlId::namesList).userSelect(0);
+    newEntry(*this, moronao);
+    device.fill();
+    registerTyped(*this);
+    EXPECT_EQ(services.messages,
+              std::vector<ShownMessage>{errorBox(
+                  u"ディスクに空きがないため、「あい.txt」に書き込めません。空きを作ってからやり直してください。")});
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
+    EXPECT_EQ(boxes(), moronao);
 }
 
 TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIntoNorDeletedFrom)

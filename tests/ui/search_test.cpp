@@ -1,5 +1,5 @@
 #include "search/search_mode.h"
-#include "store/era_names.h"
+#include "store/format/era_names.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {

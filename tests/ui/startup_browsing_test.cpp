@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "store/kana_catalogue.h"
+#include "store/format/kana_catalogue.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {

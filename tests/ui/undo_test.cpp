@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <functional>
 
-#include "store/folder_lock.h"
+#include "store/edits/folder_lock.h"
+#include "store/format/utf8.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {
@@ -126,11 +128,11 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
     services.beeps = 0;
 
     undo(*this);
-    EXPECT_EQ(
-        services.messages.back(),
-        (ShownMessage{u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
-                      u"一覧を読み直しましたので、人物を選び直してください。",
-                      u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{
+                  u"「あい.txt」のその人物がほかのウィンドウかプログラムで変更されていたため、変更を元に戻せません。"
+                  u"この変更は元に戻す対象から外しました。",
+                  u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({edited, sanetomo, yoriie}));
     EXPECT_EQ(services.beeps, 0);
     EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled()) << "the Register is still there to undo";
@@ -192,11 +194,36 @@ TEST_F(UndoTest, OnlySavesMadeAreRememberedAndABusyUndoStaysForAnotherTry)
         const FolderLock otherWindow("");
         undo(*this);
     }
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"ほかのウィンドウが書き込み中のため、「あい.txt」の変更を元に戻せません。"
+                            u"しばらくしてからやり直してください。",
+                            u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako}));
     EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
     undo(*this);
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
+}
+
+TEST_F(UndoTest, AnUndoRefusedByAStrayLockFileSaysWhyAndStaysForAnotherTry)
+{
+    writeFile(u"あい.txt", {masako, yoriie});
+    start();
+    registerAfter(*this, 0, sanetomo);
+    std::filesystem::remove(kLockFileName);
+    std::filesystem::create_symlink("/dev/null", kLockFileName);
+
+    undo(*this);
+    EXPECT_EQ(services.messages.back(),
+              errorBox(u"ロックファイル「" + fromUtf8((folder.path() / kLockFileName).string()) +
+                       u"」が通常のファイルでない（シンボリックリンクなど）ため、「あい.txt」の変更を元に戻せません。"
+                       u"削除してからやり直してください。"));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, sanetomo, yoriie}));
+    EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
+
+    std::filesystem::remove(kLockFileName);
+    undo(*this);
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({masako, yoriie}));
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "store/format/person_record.h"
+
+namespace sumetora {
+
+// Why a field's text cannot be stored; the window puts it into words.
+enum class RefusalReason { unusableCharacter, tooLong };
+
+struct Refusal {
+    FieldId field;
+    RefusalReason reason;
+    bool operator==(const Refusal&) const = default;
+};
+
+// The record line (kLineSize bytes of CP932, no line end) composed from the
+// eleven box texts exactly as typed, or the refusal of the first field, in
+// table order, that cannot be stored: a character CP932 lacks, a CR, LF or
+// NUL (they would break the line numbering), or a text longer than its width.
+std::variant<std::string, Refusal> makeline(const FieldTexts& texts);
+
+// The fields of a record to write back exactly as they are stored.
+using KeptFields = std::bitset<kFieldCount>;
+
+// The record line to write over `stored` (a record as read): a field marked
+// in `kept` is copied byte for byte from it, so a field the user left alone
+// keeps the codes whichever program wrote it chose for its characters; the
+// others are composed from `texts` as above and may be refused. A kept field
+// that `stored` is too short to hold is composed from its text instead.
+std::variant<std::string, Refusal> makeline(const FieldTexts& texts, std::string_view stored, KeptFields kept);
+
+}  // namespace sumetora

@@ -33,11 +33,12 @@ void Form1::refillList1()
     picked_.reset();
 }
 
-// Emptied boxes show nobody, so nobody is left for Overwrite to replace.
+// Emptied boxes show nobody, so nobody is left for Overwrite or Delete to act on.
 void Form1::clearBoxes()
 {
     tclear(controls_);
     shown_.reset();
+    openedEntry_.reset();
 }
 
 void Form1::onKanaButton(const KanaFile& file)

@@ -4,6 +4,8 @@
 #include "form1.h"
 #include "messages.h"
 #include "person_display.h"
+#include "search/record_field.h"
+#include "search/text_search.h"
 #include "store/makeline.h"
 
 namespace sumetora::ui {
@@ -47,7 +49,7 @@ void Form1::onNew()
 void Form1::onRegister()
 {
     const auto line = composeLine();
-    if (!line)
+    if (!line || refuseOtherGroup())
         return;
     const auto place = registerPlace();
     const EditResult result =
@@ -76,13 +78,19 @@ void Form1::onOverwrite()
     }
     const RecordSnapshot written{target->n, *line + "\r\n"};
     const EditResult result = overwriteRecord(kanaPath(fname_), *target, written.bytes);
-    if (result.status == EditStatus::done)
+    if (result.status == EditStatus::done) {
         remember({fname_, OverwrittenRecord{written, target->bytes}});
+        followOverwrite(fname_, *target, written);
+    }
     finishEdit(result, fname_, ControlEvent::overwriteWritten, false);
 }
 
 void Form1::onDelete()
 {
+    if (openedEntry_) {
+        deleteOpenedResult(*openedEntry_);
+        return;
+    }
     const int index = controls_.listBox(ControlId::namesList).selectedIndex();
     // The first person of a file cannot be deleted; with nothing selected
     // there is nobody to delete.
@@ -106,6 +114,45 @@ void Form1::onDelete()
     if (result.status == EditStatus::done)
         remember({fname_, DeletedRecord{*target, result.before}});
     finishEdit(result, fname_, ControlEvent::deleteAnswered, true);
+}
+
+// The person shown from the result list: record n of the current file, the
+// entry removed from the list once the record is gone.
+void Form1::deleteOpenedResult(int entry)
+{
+    const auto target = overwriteTarget();
+    if (!target) {
+        services_.message(noPersonShown(kDeleteTitle), kErrorTitle, MessageButtons::ok);
+        return;
+    }
+    if (target->n == 1) {  // the first person of a file stays, as from the kana list
+        services_.beep();
+        return;
+    }
+    const std::u16string question = trimmedName(target->bytes) + std::u16string(kDeleteQuestionEnd);
+    if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
+        applyControlStates(controls_, ControlEvent::deleteAnswered);
+        relistAfterEdit(false);
+        return;
+    }
+    const EditResult result = dropRecord(kanaPath(fname_), *target);
+    if (result.status == EditStatus::done) {
+        remember({fname_, DeletedRecord{*target, result.before}});
+        forgetResult(entry);
+    }
+    finishEdit(result, fname_, ControlEvent::deleteAnswered, true);
+}
+
+// A reading that routes to another kana file would be stored where the
+// reading search never looks: the person is not registered here.
+bool Form1::refuseOtherGroup()
+{
+    const std::u16string_view reading = trim(controls_.textBox(ControlId::readingBox).text());
+    const KanaFile* routed = routereading(reading);
+    if (!routed || routed->fileName == fname_)
+        return false;
+    services_.message(wrongGroup(reading, groupName(routed->fileName)), kErrorTitle, MessageButtons::ok);
+    return true;
 }
 
 // The record line of the boxes, or nothing once the user has been told which
@@ -149,13 +196,15 @@ std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
     return picked_->snapshot();
 }
 
-// A save is announced with a beep and the file listed again. When the file
+// A save is announced with a beep, a deletion only by the name leaving the
+// list, and the file is listed again. When the file
 // was changed elsewhere, the list is read again but the typing stays in the
 // boxes; any other refusal leaves everything as it was, for another try.
 void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1)
 {
     if (result.status == EditStatus::done) {
-        services_.beep();
+        if (event != ControlEvent::deleteAnswered)
+            services_.beep();
         applyControlStates(controls_, event);
         relistAfterEdit(lockList1);
         return;

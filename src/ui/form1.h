@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "control_states.h"
+#include "search/found_record.h"
 #include "search/search_mode.h"
 #include "seen_record.h"
 #include "store/kana_catalogue.h"
@@ -19,8 +21,9 @@ struct SearchModeWords;
 
 // The window's logic: its three variables, the records it read for the person
 // shown and the entry picked (the edits check the file against them), the
-// saves of this run for undo, and the handler of every event. Constructing
-// it binds the handlers to the controls' clicks.
+// records behind the result list, the saves of this run for undo, and the
+// handler of every event. Constructing it binds the handlers to the
+// controls' clicks; after each event the title shows the list in view.
 class Form1 {
 public:
     explicit Form1(WindowServices& services);
@@ -37,6 +40,16 @@ public:
     SearchMode kop() const { return kop_; }
 
 private:
+    template <typename Handler>
+    std::function<void()> event(Handler handler);
+    void showTitle();
+
+    // Shows the person of a record found before, where it stands now (found
+    // again by its bytes if the file changed since), and makes its file
+    // current. Returns where the record stands, or nullopt with the boxes
+    // empty when no record of the file holds those bytes any more.
+    std::optional<FoundRecord> openPerson(const FoundRecord& record);
+
     // Browsing (browsing.cpp)
     void onKanaButton(const KanaFile& file);
     void onList1Click();
@@ -48,7 +61,9 @@ private:
     void onRegister();
     void onOverwrite();
     void onDelete();
+    void deleteOpenedResult(int entry);
     std::optional<std::string> composeLine();
+    bool refuseOtherGroup();
     std::optional<InsertPlace> registerPlace() const;
     std::optional<RecordSnapshot> overwriteTarget() const;
     std::optional<RecordSnapshot> deleteTarget(int selectedIndex) const;
@@ -64,16 +79,26 @@ private:
     void onModeItem(const SearchModeWords& words);
     void onList3Click();
     void onList2Click();
+    void setMode(SearchMode mode);
     void tellSearch(std::u16string_view message);
+
+    // The result list (result_entries.cpp)
+    void listResults();
+    void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
+    void forgetResult(int entry);
 
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;
     RecordNumber n_ = 0;
     SearchMode kop_ = SearchMode::reading;
-    std::optional<SeenRecord> shown_;   // the person in the boxes: what Overwrite replaces
-    std::optional<SeenRecord> picked_;  // the entry clicked in List1: where Register and Delete act
-    std::vector<SavedEdit> history_;    // this run's saves, the latest last
+    SearchMode promptMode_ = SearchMode::reading;  // the mode whose prompt is shown: the era pick returns to it
+    std::optional<SeenRecord> shown_;              // the person in the boxes: what Overwrite replaces
+    std::optional<SeenRecord> picked_;             // the entry clicked in List1: where Register and Delete act
+    std::vector<SavedEdit> history_;               // this run's saves, the latest last
+    std::vector<FoundRecord> results_;             // one for each entry of List2
+    std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」
+    std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
 };
 
 }  // namespace sumetora::ui

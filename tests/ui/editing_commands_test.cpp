@@ -14,6 +14,7 @@ using EditingTest = WindowTest;
 const FieldTexts kenshin = person({u"戦国", u"上杉謙信", u"うえすぎけんしん", u"1530", u"1578"});
 const FieldTexts shingen = person({u"戦国", u"武田信玄", u"たけだしんげん", u"1521", u"1573"});
 const FieldTexts ujiyasu = person({u"戦国", u"北条氏康", u"ほうじょううじやす", u"1515", u"1571"});
+const FieldTexts nagamasa = person({u"戦国", u"浅井長政", u"あざいながまさ", u"1545", u"1573", u"近江"});
 const FieldTexts motonari = person({u"戦国", u"毛利元就", u"もうりもとなり", u"1497", u"1571", u"安芸"});
 
 // Records what the real window would be told: focus requests, and List1's
@@ -69,18 +70,18 @@ TEST_F(EditingTest, NewThenRegisterInsertsThePersonAfterTheSelectedOne)
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1)
         << "New keeps the selection that decides the place";
 
-    type(motonari);
+    type(nagamasa);
     window().button(ControlId::registerButton).click();
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, motonari, ujiyasu}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, nagamasa, ujiyasu}));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
-              (std::vector<std::u16string>{u"上杉謙信", u"武田信玄", u"毛利元就", u"北条氏康"}));
+              (std::vector<std::u16string>{u"上杉謙信", u"武田信玄", u"浅井長政", u"北条氏康"}));
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(observer.list1ChangedWhileDisabled) << "List1 cannot be clicked while it is refilled";
     EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_EQ(form->n(), 1);
     window().listBox(ControlId::namesList).setObserver(nullptr);
     window().textBox(ControlId::nameBox).setObserver(nullptr);
@@ -92,7 +93,7 @@ TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothi
     start();
     window().listBox(ControlId::namesList).userSelect(1);
     window().button(ControlId::newButton).click();
-    FieldTexts tooLong = motonari;
+    FieldTexts tooLong = nagamasa;
     tooLong[static_cast<std::size_t>(FieldId::namae)] = u"一二三四五六七八九十1";  // 21 bytes
     type(tooLong);
     window().button(ControlId::registerButton).click();
@@ -101,9 +102,9 @@ TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothi
     EXPECT_EQ(boxes(), tooLong);
     EXPECT_EQ(liveEditingButtons(), u"新規 登録");
 
-    type(motonari);
+    type(nagamasa);
     window().button(ControlId::registerButton).click();
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, motonari}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, nagamasa}));
 }
 
 // Each refusal names its field as the user knows it.
@@ -129,7 +130,7 @@ TEST_F(EditingTest, ARefusedFieldIsNamedInTheMessage)
     start();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.message));
-        FieldTexts typed = motonari;
+        FieldTexts typed = nagamasa;
         typed[static_cast<std::size_t>(c.field)] = c.text;
         window().listBox(ControlId::namesList).userSelect(0);
         window().button(ControlId::newButton).click();
@@ -176,7 +177,7 @@ TEST_F(EditingTest, OverwriteAnsweredYesReplacesTheRecordShownInPlace)
     EXPECT_EQ(window().listBox(ControlId::namesList).count(), 3);
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_EQ(form->n(), 1);
 }
 
@@ -232,7 +233,7 @@ TEST_F(EditingTest, DeleteAnsweredYesDropsTheSelectedLineAskingForTheTrimmedName
               (std::vector<std::u16string>{u"上杉謙信", u"北条氏康"}));
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_EQ(form->n(), 1);
 }
 
@@ -247,7 +248,7 @@ TEST_F(EditingTest, DeleteAnsweredNoRelistsButDeletesNothing)
     EXPECT_EQ(window().listBox(ControlId::namesList).count(), 2);
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
 }
 
 TEST_F(EditingTest, TheFirstPersonOfAFileCannotBeDeletedNorNobody)
@@ -283,7 +284,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
 {
     // clang-format off
     const FailedWrite cases[] = {
-        {"Register", 2000, [](EditingTest& t) { t.window().button(ControlId::newButton).click(); t.type(motonari); },
+        {"Register", 2000, [](EditingTest& t) { t.window().button(ControlId::newButton).click(); t.type(nagamasa); },
          ControlId::registerButton},
         {"Overwrite", 522, [](EditingTest& t) { t.window().textBox(ControlId::rankBox).setText(u"信濃守"); t.services.willAnswer(MessageAnswer::yes); },
          ControlId::overwriteButton},

@@ -15,7 +15,7 @@ using SafeEditTest = WindowTest;
 
 const FieldTexts takauji = person({u"南北朝", u"足利尊氏", u"あしかがたかうじ", u"1305", u"1358"});
 const FieldTexts tadayoshi = person({u"南北朝", u"足利直義", u"あしかがただよし", u"1306", u"1352"});
-const FieldTexts moronao = person({u"南北朝", u"高師直", u"こうのもろなお", u"?", u"1351"});
+const FieldTexts motouji = person({u"南北朝", u"足利基氏", u"あしかがもとうじ", u"?", u"1367"});
 const FieldTexts yoshiakira = person({u"南北朝", u"足利義詮", u"あしかがよしあきら", u"1330", u"1367"});
 
 FieldTexts with(FieldTexts texts, FieldId id, std::u16string text)
@@ -63,17 +63,17 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
     // clang-format off
     const ChangedElsewhere cases[] = {
         {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
-         [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {}},
+         [](WindowTest& t) { newEntry(t, motouji); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {}},
         {"Overwrite of a person another window moved down", {takauji, tadayoshi}, 1, typeOffice,
-         {takauji, moronao, tadayoshi}, overwriteYes, {kOverwriteQuestion}},
+         {takauji, motouji, tadayoshi}, overwriteYes, {kOverwriteQuestion}},
         {"Overwrite of a record another program edited", {takauji, tadayoshi}, 1, typeOffice,
          {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {kOverwriteQuestion}},
         {"Overwrite of the record just after the last", {takauji, tadayoshi}, 1, typeOffice, {takauji},
          overwriteYes, {kOverwriteQuestion}},
         {"Delete of a person another window moved down", {takauji, tadayoshi}, 1, [](WindowTest&) {},
-         {takauji, moronao, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}}},
-        {"Delete after a person in front was deleted", {takauji, tadayoshi, moronao}, 2, [](WindowTest&) {},
-         {takauji, moronao}, deleteYes, {{u"高師直 を削除しますか？", u"削除", MessageButtons::yesNo}}},
+         {takauji, motouji, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}}},
+        {"Delete after a person in front was deleted", {takauji, tadayoshi, motouji}, 2, [](WindowTest&) {},
+         {takauji, motouji}, deleteYes, {{u"足利基氏 を削除しますか？", u"削除", MessageButtons::yesNo}}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
         EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)), names(c.after));
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
         EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
-        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_EQ(liveEditingButtons(), u"新規");
         EXPECT_EQ(services.beeps, 0);
         EXPECT_EQ(form->n(), 1);
     }
@@ -114,13 +114,13 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
     // Both pick 尊氏 and register a person after him, in turn.
     window().listBox(ControlId::namesList).userSelect(0);
     other.controls().listBox(ControlId::namesList).userSelect(0);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     other.controls().button(ControlId::newButton).click();
     for (const FieldSpec& fieldSpec : kFields)
         other.controls().fieldBox(fieldSpec.id).setText(yoshiakira[static_cast<std::size_t>(fieldSpec.id)]);
     window().button(ControlId::registerButton).click();
     other.controls().button(ControlId::registerButton).click();
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, moronao, tadayoshi}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, motouji, tadayoshi}));
     EXPECT_TRUE(otherServices.messages.empty());
 
     // This window shows 直義; the other one deletes a person in front of him.
@@ -131,13 +131,13 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
     other.controls().button(ControlId::deleteButton).click();
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "高師直 was not overwritten";
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, tadayoshi})) << "足利基氏 was not overwritten";
 
     // Picked again, 直義 is overwritten where he stands now.
     window().listBox(ControlId::namesList).userSelect(2);
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
     EXPECT_TRUE(otherServices.allAnswersUsed());
 }
 
@@ -145,7 +145,7 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
 // after it no longer match their records: clicking one shows nobody.
 TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEarlierPerson)
 {
-    std::string zeroName = fixture::recordBytes(moronao);
+    std::string zeroName = fixture::recordBytes(motouji);
     zeroName[field(FieldId::namae).offset] = '\0';
     const std::string bytes = fixture::recordBytes(takauji) + zeroName + recordsBytes({tadayoshi, yoshiakira});
     writeFileBytes(u"あい.txt", bytes);
@@ -176,14 +176,14 @@ TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEa
 // keeps the window as it was.
 TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
 {
-    std::string broken = fixture::recordBytes(moronao);
+    std::string broken = fixture::recordBytes(motouji);
     broken.replace(field(FieldId::bikou).offset, 2, "\r\n");
     const std::string bytes = recordsBytes({takauji, tadayoshi}) + broken + fixture::recordBytes(yoshiakira);
     const struct {
         const char* name;
         std::function<void(WindowTest&)> type, command;
     } commands[] = {
-        {"Register", [](WindowTest& t) { newEntry(t, moronao); }, registerTyped},
+        {"Register", [](WindowTest& t) { newEntry(t, motouji); }, registerTyped},
         {"Overwrite", [](WindowTest& t) { t.window().textBox(ControlId::rankBox).setText(u"左兵衛督"); }, overwriteYes},
         {"Delete", [](WindowTest&) {}, deleteYes},
     };
@@ -213,7 +213,7 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
     writeFile(u"あい.txt", {takauji, tadayoshi});
     start();
     window().listBox(ControlId::namesList).userSelect(0);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     {
         const FolderLock otherWindow("");
         registerTyped(*this);
@@ -223,11 +223,11 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
         std::vector<ShownMessage>{errorBox(
             u"ほかのウィンドウが書き込み中のため、「あい.txt」に書き込めません。しばらくしてからやり直してください。")});
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
-    EXPECT_EQ(boxes(), moronao);
+    EXPECT_EQ(boxes(), motouji);
     EXPECT_EQ(liveEditingButtons(), u"新規 登録");
 
     registerTyped(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "a retry goes through";
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, tadayoshi})) << "a retry goes through";
 }
 
 TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
@@ -240,7 +240,7 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
     ::alarm(20);  // a blocked open ends the test run rather than hanging it
     overwriteYes(*this);
     deleteYes(*this);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     registerTyped(*this);
     const ShownMessage failure = errorBox(u"「あい.txt」に書き込めません。");
     EXPECT_EQ(services.messages,
@@ -263,7 +263,7 @@ TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIn
     window().listBox(ControlId::namesList).userSelect(1);
     deleteYes(*this);
     window().listBox(ControlId::namesList).userSelect(1);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     registerTyped(*this);
     const ShownMessage shared =
         errorBox(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");

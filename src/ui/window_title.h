@@ -13,8 +13,8 @@ namespace sumetora::ui {
 // (あい) or a search (名前検索「織田」), and how many people.
 inline std::u16string windowTitle(std::u16string_view listing, std::size_t people)
 {
-    return std::u16string(kProgramTitle) + u" — " + std::u16string(listing) + u" (" +
-           fromUtf8(std::to_string(people)) + u"人)";
+    return std::u16string(kProgramTitle) + u" — " + std::u16string(listing) + u" (" + fromUtf8(std::to_string(people)) +
+           u"人)";
 }
 
 // mode: the caption of the mode's menu item; what: the query or the era.

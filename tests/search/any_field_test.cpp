@@ -10,9 +10,8 @@ namespace sumetora {
 namespace {
 
 // Each field holds its own words, so a case shows which field a query is met in.
-const FieldTexts kPerson = fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張",
-                                           u"右大臣", u"桶狭間の戦いに勝つ。", u"『表裏』", u"是非に及ばず",
-                                           u"髙三郎"});
+const FieldTexts kPerson = fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
+                                           u"桶狭間の戦いに勝つ。", u"『表裏』", u"是非に及ばず", u"髙三郎"});
 
 TEST(AnyFieldTest, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
 {
@@ -21,19 +20,16 @@ TEST(AnyFieldTest, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
         std::u16string query;
         bool matches;
     } cases[] = {
-        {u"尾張", true},          // 出身地 only
-        {u"是非に", true},        // 名言 only
-        {u"戦国", true},          // the first field
-        {u"三郎", true},          // the last field, before the record's CR LF
-        {u"髙三", true},          // a character with two codes: matched on the decoded text
-        {u"大臣", true},
-        {u"1582", true},
-        {u"戦国    織田", false},  // from one field's fill spaces into the next
-        {u"長 ", false},          // only trimmed fields are compared
-        {u"\\", false},           // the trail byte of 表 is the byte of "\"
-        {u"信秀", false},
-        {u"가", false},           // no CP932 code: never stored
-        {u"", true},              // as the phrase search: any field that is not empty
+        {u"尾張", true},    // 出身地 only
+        {u"是非に", true},  // 名言 only
+        {u"戦国", true},    // the first field
+        {u"三郎", true},    // the last field, before the record's CR LF
+        {u"髙三", true},    // a character with two codes: matched on the decoded text
+        {u"大臣", true},   {u"1582", true}, {u"戦国    織田", false},  // from one field's fill spaces into the next
+        {u"長 ", false},                                               // only trimmed fields are compared
+        {u"\\", false},                                                // the trail byte of 表 is the byte of "\"
+        {u"信秀", false},  {u"가", false},                             // no CP932 code: never stored
+        {u"", true},  // as the phrase search: any field that is not empty
     };
     for (const auto& c : cases)
         EXPECT_EQ(AnyFieldTest(c.query).matches(record), c.matches) << toUtf8(c.query);

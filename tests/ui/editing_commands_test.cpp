@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include <sys/resource.h>
@@ -85,6 +86,66 @@ TEST_F(EditingTest, NewThenRegisterInsertsThePersonAfterTheSelectedOne)
     EXPECT_EQ(form->n(), 1);
     window().listBox(ControlId::namesList).setObserver(nullptr);
     window().textBox(ControlId::nameBox).setObserver(nullptr);
+}
+
+// 新規 is live whenever the kana list is shown, so an empty group gets its
+// first person; with nothing selected 登録 puts the person first.
+TEST_F(EditingTest, AnEmptyGroupGetsItsFirstPersonAndNothingSelectedRegistersFirst)
+{
+    start();
+    ASSERT_EQ(liveEditingButtons(), u"新規");
+    window().button(ControlId::newButton).click();
+    type(nagamasa);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), fixture::recordBytes(nagamasa));
+
+    clickKana(u"うお.txt");  // missing until now
+    EXPECT_EQ(liveEditingButtons(), u"新規");
+    window().button(ControlId::newButton).click();
+    type(kenshin);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"うお.txt"), fixture::recordBytes(kenshin));
+
+    writeFile(u"あい.txt", {nagamasa, shingen});
+    clickKana(u"あい.txt");
+    window().button(ControlId::newButton).click();
+    const FieldTexts asano = person({u"江戸", u"浅野長矩", u"あさのながのり", u"1667", u"1701"});
+    type(asano);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({asano, nagamasa, shingen}));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A reading files the person in the group its first character routes to,
+// where the reading search looks; 登録 elsewhere writes nothing.
+TEST_F(EditingTest, RegisterOfAReadingOfAnotherGroupIsRefused)
+{
+    writeFile(u"あい.txt", {nagamasa});
+    start();
+    window().button(ControlId::newButton).click();
+    const FieldTexts ryoma = person({u"江戸", u"坂本龍馬", u"さかもとりょうま", u"1836", u"1867"});
+    type(ryoma);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(services.messages,
+              std::vector<ShownMessage>{errorBox(u"読み「さかもとりょうま」は「さそ」の組なので、"
+                                                 u"登録しませんでした。「さそ」を開いてから登録してください。")});
+    EXPECT_EQ(fileBytes(u"あい.txt"), fixture::recordBytes(nagamasa));
+    EXPECT_FALSE(std::filesystem::exists(kanaPath(u"さそ.txt")));
+    EXPECT_EQ(boxes(), ryoma) << "the typing stays";
+    EXPECT_EQ(liveEditingButtons(), u"新規 登録");
+    EXPECT_EQ(services.beeps, 0);
+
+    // A reading that routes nowhere is stored where the user is.
+    for (const std::u16string reading : {u"", u"リョウマ", u"龍馬", u"んま"}) {
+        SCOPED_TRACE(::testing::PrintToString(reading));
+        clickKana(u"あい.txt");
+        window().button(ControlId::newButton).click();
+        type(person({u"江戸", u"坂本龍馬", reading}));
+        window().button(ControlId::registerButton).click();
+        EXPECT_EQ(fileBytes(u"あい.txt").substr(0, kRecordSize),
+                  fixture::recordBytes(person({u"江戸", u"坂本龍馬", reading})));
+    }
+    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothing)
@@ -312,6 +373,91 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);
         EXPECT_EQ(liveEditingButtons(), live);
         EXPECT_EQ(services.beeps, 0);
+    }
+}
+
+// A beep announces a written 登録 or 上書, an undo, and a refused 削除 of a
+// file's first person; nothing else beeps, a written 削除 included.
+TEST_F(EditingTest, EachCommandBeepsOnlyAsItShould)
+{
+    const auto select = [](WindowTest& t, int entry) { t.window().listBox(ControlId::namesList).userSelect(entry); };
+    const struct {
+        const char* command;
+        std::function<void(WindowTest&)> run;
+        int beeps;
+    } cases[] = {
+        {"kana button", [](WindowTest& t) { t.clickKana(u"うお.txt"); }, 0},
+        {"click in the kana list", [&](WindowTest& t) { select(t, 1); }, 0},
+        {"新規", [](WindowTest& t) { t.window().button(ControlId::newButton).click(); }, 0},
+        {"登録 written",
+         [](WindowTest& t) {
+             t.window().button(ControlId::newButton).click();
+             t.type(nagamasa);
+             t.window().button(ControlId::registerButton).click();
+         },
+         1},
+        {"登録 refused",
+         [](WindowTest& t) {
+             t.window().button(ControlId::newButton).click();
+             t.type(person({u"戦国", u"一二三四五六七八九十1"}));
+             t.window().button(ControlId::registerButton).click();
+         },
+         0},
+        {"上書 written",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.clickAnsweringYes(ControlId::overwriteButton);
+         },
+         1},
+        {"上書 answered No",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.services.willAnswer(MessageAnswer::no);
+             t.window().button(ControlId::overwriteButton).click();
+         },
+         0},
+        {"削除 written",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.clickAnsweringYes(ControlId::deleteButton);
+         },
+         0},
+        {"削除 answered No",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.services.willAnswer(MessageAnswer::no);
+             t.window().button(ControlId::deleteButton).click();
+         },
+         0},
+        {"削除 of the first person",
+         [&](WindowTest& t) {
+             select(t, 0);
+             t.window().button(ControlId::deleteButton).click();
+         },
+         1},
+        {"元に戻す",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.clickAnsweringYes(ControlId::deleteButton);
+             t.services.beeps = 0;
+             t.clickMenu(ControlId::undoItem);
+         },
+         1},
+        {"search", [](WindowTest& t) { t.search(u"あ"); }, 0},
+        {"era pick",
+         [](WindowTest& t) {
+             t.clickMenu(ControlId::eraSearchItem);
+             t.window().listBox(ControlId::erasList).userSelect(7);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        writeFile(u"あい.txt", {kenshin, shingen, ujiyasu});
+        start();
+        services.beeps = 0;
+        c.run(*this);
+        EXPECT_EQ(services.beeps, c.beeps);
     }
 }
 

@@ -13,7 +13,7 @@ void BM_TextSearch(benchmark::State& state, SearchMode mode, std::u16string quer
     bench::useKanaFolder();
     std::size_t found = 0;
     for (auto _ : state)
-        found = textsearch(mode, query).names.size();
+        found = textsearch(mode, query).found.size();
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK_CAPTURE(BM_TextSearch, name, SearchMode::name, u"織田")->Unit(benchmark::kMillisecond);

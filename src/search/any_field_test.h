@@ -19,6 +19,8 @@ public:
     bool matches(std::string_view record);
 
 private:
+    bool occursInItsField(std::string_view record, std::size_t pos) const;
+
     ContainsTest contains_;
     // The query's bytes, when finding them proves finding the query: then a
     // record without them anywhere is passed over without looking at its fields.

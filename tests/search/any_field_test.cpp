@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "search/any_field_test.h"
+#include "search/contains_test.h"
+#include "search/record_field.h"
 #include "search_fixture.h"
+#include "store/cp932_codec.h"
 #include "store/utf8.h"
 
 namespace sumetora {
@@ -33,6 +39,35 @@ TEST(AnyFieldTest, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
     };
     for (const auto& c : cases)
         EXPECT_EQ(AnyFieldTest(c.query).matches(record), c.matches) << toUtf8(c.query);
+}
+
+// The one pass over the record must answer as the contains rule applied to
+// each field does. Fields are filled from pieces that make the hard cases:
+// trail bytes that look like ASCII or like lead bytes, lone leads, bad pairs
+// and spaces at a field's edges.
+TEST(AnyFieldTest, AgreesWithTheContainsRuleFieldByField)
+{
+    const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x89\x40", "\x82\xa0", "\\",
+                                             "@",        " ",        "A",        "\x82",     "\x85\x40"};
+    const auto& codec = Cp932Codec::instance();
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        std::string record = std::string(kLineSize, ' ') + "\r\n";
+        for (const FieldSpec& fieldSpec : kFields) {
+            std::string text;
+            for (std::size_t k = pick(4); k > 0; --k)
+                text += pieces[pick(pieces.size())];
+            record.replace(fieldSpec.offset, std::min(text.size(), fieldSpec.width), text, 0, fieldSpec.width);
+        }
+        // A query cut from the record's text, so that it often occurs, across fields too.
+        const std::u16string text = codec.decode(record);
+        const std::u16string query = text.substr(pick(text.size()), 1 + pick(3));
+        const bool expected = std::ranges::any_of(kFields, [&](const FieldSpec& fieldSpec) {
+            return ContainsTest(query).matches(trimmedField(record, fieldSpec.id));
+        });
+        EXPECT_EQ(AnyFieldTest(query).matches(record), expected) << toUtf8(query);
+    }
 }
 
 TEST(AnyFieldTest, AnEmptyQueryMatchesNoRecordOfEmptyFields)

@@ -196,10 +196,10 @@ std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
     return picked_->snapshot();
 }
 
-// A save is announced with a beep, a deletion only by the name leaving the
-// list, and the file is listed again. When the file
-// was changed elsewhere, the list is read again but the typing stays in the
-// boxes; any other refusal leaves everything as it was, for another try.
+// A save is announced with a beep (a deletion only by the name leaving the
+// list) and the file is listed again. When the file was changed elsewhere,
+// the list is read again but the typing stays in the boxes; any other
+// refusal leaves everything as it was, for another try.
 void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1)
 {
     if (result.status == EditStatus::done) {

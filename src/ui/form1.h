@@ -40,14 +40,16 @@ public:
     SearchMode kop() const { return kop_; }
 
 private:
+    // Every event ends by showing in the title what the list in view holds (form1.cpp).
     template <typename Handler>
     std::function<void()> event(Handler handler);
     void showTitle();
 
-    // Shows the person of a record found before, where it stands now (found
-    // again by its bytes if the file changed since), and makes its file
-    // current. Returns where the record stands, or nullopt with the boxes
-    // empty when no record of the file holds those bytes any more.
+    // Opening a found record (open_person.cpp): shows the person of a record
+    // found before, where it stands now (found again by its bytes if the file
+    // changed since), and makes its file current. Returns where the record
+    // stands, or nullopt with the boxes empty when no record of the file holds
+    // those bytes any more.
     std::optional<FoundRecord> openPerson(const FoundRecord& record);
 
     // Browsing (browsing.cpp)

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "any_field_test.h"
+#include "any_field_match.h"
 #include "contains_test.h"
 #include "matching_records.h"
 #include "pattern.h"
@@ -41,7 +41,7 @@ std::vector<FoundRecord> containsSearch(std::span<const KanaFile> files, FieldId
 std::vector<FoundRecord> anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query)
 {
     return matchingRecords(files, [&] {
-        return [anyField = AnyFieldTest(query)](std::string_view record) mutable { return anyField.matches(record); };
+        return [anyField = AnyFieldMatch(query)](std::string_view record) mutable { return anyField.matches(record); };
     });
 }
 

@@ -11,9 +11,9 @@ namespace sumetora {
 // The rule of the all-fields mode: the contains rule of the phrase search,
 // met by any one field of the record, so a match never runs from one field
 // into the next.
-class AnyFieldTest {
+class AnyFieldMatch {
 public:
-    explicit AnyFieldTest(std::u16string_view query);
+    explicit AnyFieldMatch(std::u16string_view query);
 
     // record: kRecordSize bytes as scanfile hands them over.
     bool matches(std::string_view record);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/any_field_test.h"
+#include "search/any_field_match.h"
 #include "search/contains_test.h"
 #include "search/record_field.h"
 #include "search_fixture.h"
@@ -19,7 +19,7 @@ namespace {
 const FieldTexts kPerson = fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
                                            u"桶狭間の戦いに勝つ。", u"『表裏』", u"是非に及ばず", u"髙三郎"});
 
-TEST(AnyFieldTest, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
+TEST(AnyFieldMatch, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
 {
     const std::string record = fixture::recordBytes(kPerson);
     const struct {
@@ -38,14 +38,14 @@ TEST(AnyFieldTest, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
         {u"", true},  // as the phrase search: any field that is not empty
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AnyFieldTest(c.query).matches(record), c.matches) << toUtf8(c.query);
+        EXPECT_EQ(AnyFieldMatch(c.query).matches(record), c.matches) << toUtf8(c.query);
 }
 
 // The one pass over the record must answer as the contains rule applied to
 // each field does. Fields are filled from pieces that make the hard cases:
 // trail bytes that look like ASCII or like lead bytes, lone leads, bad pairs
 // and spaces at a field's edges.
-TEST(AnyFieldTest, AgreesWithTheContainsRuleFieldByField)
+TEST(AnyFieldMatch, AgreesWithTheContainsRuleFieldByField)
 {
     const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x89\x40", "\x82\xa0", "\\",
                                              "@",        " ",        "A",        "\x82",     "\x85\x40"};
@@ -66,14 +66,14 @@ TEST(AnyFieldTest, AgreesWithTheContainsRuleFieldByField)
         const bool expected = std::ranges::any_of(kFields, [&](const FieldSpec& fieldSpec) {
             return ContainsTest(query).matches(trimmedField(record, fieldSpec.id));
         });
-        EXPECT_EQ(AnyFieldTest(query).matches(record), expected) << toUtf8(query);
+        EXPECT_EQ(AnyFieldMatch(query).matches(record), expected) << toUtf8(query);
     }
 }
 
-TEST(AnyFieldTest, AnEmptyQueryMatchesNoRecordOfEmptyFields)
+TEST(AnyFieldMatch, AnEmptyQueryMatchesNoRecordOfEmptyFields)
 {
-    EXPECT_FALSE(AnyFieldTest(u"").matches(std::string(kRecordSize, '\0')));
-    EXPECT_FALSE(AnyFieldTest(u"").matches(std::string(kLineSize, ' ') + std::string(2, '\0')));
+    EXPECT_FALSE(AnyFieldMatch(u"").matches(std::string(kRecordSize, '\0')));
+    EXPECT_FALSE(AnyFieldMatch(u"").matches(std::string(kLineSize, ' ') + std::string(2, '\0')));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "any_field_test.h"
+#include "any_field_match.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 namespace sumetora {
 
-AnyFieldTest::AnyFieldTest(std::u16string_view query) : contains_(query), queryBytes_(uniqueCp932Bytes(query))
+AnyFieldMatch::AnyFieldMatch(std::u16string_view query) : contains_(query), queryBytes_(uniqueCp932Bytes(query))
 {
     if (queryBytes_ && queryBytes_->empty())
         queryBytes_.reset();  // an empty query is in every record but matches only a field that is not empty
@@ -17,7 +17,7 @@ AnyFieldTest::AnyFieldTest(std::u16string_view query) : contains_(query), queryB
 
 // One pass over the whole record: most records hold the query's bytes
 // nowhere, and where they do, the field around each occurrence decides it.
-bool AnyFieldTest::matches(std::string_view record)
+bool AnyFieldMatch::matches(std::string_view record)
 {
     if (!queryBytes_)
         return std::ranges::any_of(
@@ -36,7 +36,7 @@ bool AnyFieldTest::matches(std::string_view record)
 
 // The occurrence at pos counts when it lies inside its field as trimmed and
 // starts a character there, as the contains rule asks.
-bool AnyFieldTest::occursInItsField(std::string_view record, std::size_t pos) const
+bool AnyFieldMatch::occursInItsField(std::string_view record, std::size_t pos) const
 {
     const auto holder = std::ranges::find_if(
         kFields, [pos](const FieldSpec& fieldSpec) { return pos < fieldSpec.offset + recordWidth(fieldSpec); });

@@ -111,9 +111,10 @@ BM_TextSearch/name 織田
 BM_TextSearch/phrase 検地
 BM_TextSearch/alias 丸
 BM_TextSearch/works 政宗
+BM_TextSearch/all_fields 検地
 BM_Erasearch 安土桃山
 QUERIES
-for b in BM_TextSearch/reading BM_OpenResultLocate; do
+for b in BM_TextSearch/reading BM_FindMovedRecord; do
   goal "$b" "$(bench_median "$work/search.csv" "$b")"
 done
 name_ms=$(bench_median "$work/search.csv" BM_TextSearch/name)

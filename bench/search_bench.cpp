@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
-#include "search/open_result.h"
+#include "search/found_record.h"
 #include "search/text_search.h"
-#include "store/reading/loadnames.h"
 
 namespace sumetora {
 namespace {
@@ -14,13 +13,14 @@ void BM_TextSearch(benchmark::State& state, SearchMode mode, std::u16string quer
     bench::useKanaFolder();
     std::size_t found = 0;
     for (auto _ : state)
-        found = textsearch(mode, query).names.size();
+        found = textsearch(mode, query).found.size();
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK_CAPTURE(BM_TextSearch, name, SearchMode::name, u"織田")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextSearch, phrase, SearchMode::phrase, u"検地")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextSearch, alias, SearchMode::alias, u"丸")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextSearch, works, SearchMode::works, u"政宗")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextSearch, all_fields, SearchMode::allFields, u"検地")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextSearch, reading, SearchMode::reading, u"おか")->Unit(benchmark::kMillisecond);
 
 // A pasted list of 30,000 characters that CP932 has no code for: meant to
@@ -38,15 +38,18 @@ void BM_Erasearch(benchmark::State& state)
 }
 BENCHMARK(BM_Erasearch)->Unit(benchmark::kMillisecond);
 
-// Opening a result outside the reading mode reads all nine files to locate it.
-void BM_OpenResultLocate(benchmark::State& state)
+// Opening a result whose record moved since the search (another program
+// inserted a person before it) looks for its bytes through its whole file.
+void BM_FindMovedRecord(benchmark::State& state)
 {
     bench::useKanaFolder();
-    const std::u16string entry(trim(loadnames(kanaPath(kKanaFiles[2].fileName)).at(100)));
+    const std::u16string fname(kKanaFiles[2].fileName);
+    const std::string last = fixture::readBytes(kanaPath(fname)).substr(recordOffset(bench::kRecordsPerFile));
+    const FoundRecord moved{fname, 1, last, false};
     for (auto _ : state)
-        benchmark::DoNotOptimize(openresult(entry, SearchMode::name, kKanaFiles[0].fileName));
+        benchmark::DoNotOptimize(findRecordAgain(moved));
 }
-BENCHMARK(BM_OpenResultLocate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMovedRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sumetora

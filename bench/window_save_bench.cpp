@@ -20,6 +20,7 @@ public:
         return ui::MessageAnswer::yes;
     }
     void beep() override {}
+    void setTitle(std::u16string_view) override {}
     void repaint() override {}
     void quit() override {}
 };

@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -26,7 +27,6 @@ QWidget* childWidget(QWidget* clientArea, ui::ControlId id)
 
 Form1Window::Form1Window() : services_(this), form_(services_), binding_(new WidgetBinding(this))
 {
-    setWindowTitle(qtString(kCaption));
     // Fixed size: the close and minimise buttons only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -61,10 +61,14 @@ void Form1Window::buildMenus()
 {
     QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
     search->setObjectName(qtString(kSearchMenu));
+    // The modes are one radio group: the check mark shows the current one.
+    auto* modes = new QActionGroup(search);
     for (const ui::SearchModeWords& words : ui::kSearchModeWords) {
         ui::MenuItem& item = controls().menuItem(words.menuItem);
         QAction* action = search->addAction(QString::fromStdU16String(item.caption()));
         action->setObjectName(qtString(item.name()));
+        action->setCheckable(true);
+        modes->addAction(action);
         binding_->bind(item, action);
     }
     addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));

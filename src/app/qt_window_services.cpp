@@ -33,6 +33,8 @@ ui::MessageAnswer QtWindowServices::message(std::u16string_view text, std::u16st
 
 void QtWindowServices::beep() { QApplication::beep(); }
 
+void QtWindowServices::setTitle(std::u16string_view title) { window_->setWindowTitle(qtString(title)); }
+
 void QtWindowServices::repaint() { window_->repaint(); }
 
 void QtWindowServices::quit()

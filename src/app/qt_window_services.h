@@ -6,13 +6,14 @@
 
 namespace sumetora::app {
 
-// Message boxes, the beep, repainting and quitting, on behalf of the window.
+// Message boxes, the beep, the title, repainting and quitting, on behalf of the window.
 class QtWindowServices : public ui::WindowServices {
 public:
     explicit QtWindowServices(QWidget* window) : window_(window) {}
 
     ui::MessageAnswer message(std::u16string_view text, std::u16string_view title, ui::MessageButtons buttons) override;
     void beep() override;
+    void setTitle(std::u16string_view title) override;
     void repaint() override;
     void quit() override;
 

@@ -93,7 +93,12 @@ void WidgetBinding::bind(ui::Control& control, QWidget* widget)
 void WidgetBinding::bind(ui::MenuItem& item, QAction* action)
 {
     actions_[&item] = action;
-    connect(action, &QAction::triggered, this, [&item] { item.click(); });
+    // A checkable action checks itself when triggered; changed() then puts
+    // back whatever the click made of the item's check mark.
+    connect(action, &QAction::triggered, this, [this, &item] {
+        item.click();
+        changed(item);
+    });
     changed(item);
     item.setObserver(this);
     observed_.push_back(&item);
@@ -129,6 +134,7 @@ void WidgetBinding::changed(const ui::Control& control)
     if (const auto action = actions_.find(&control); action != actions_.end()) {
         action->second->setVisible(control.visible());
         action->second->setEnabled(control.enabled());
+        action->second->setChecked(static_cast<const ui::MenuItem&>(control).checked());
         return;
     }
     QWidget* widget = widgets_.at(&control);

@@ -15,7 +15,6 @@ inline constexpr int kClientWidth = 768;
 inline constexpr int kClientHeight = 501;
 inline constexpr std::uint32_t kClientBackground = 0x404040;
 inline constexpr std::string_view kPainting = ":/painting.jpg";
-inline constexpr std::string_view kCaption = "Sumetora";
 
 // Both faces are bold proportional Japanese faces.
 enum class Face { gothic, mincho };

@@ -1,4 +1,4 @@
-#include "matching_names.h"
+#include "matching_records.h"
 #include "query_folding.h"
 #include "store/format/cp932_codec.h"
 #include "store/format/person_record.h"
@@ -6,16 +6,16 @@
 
 namespace sumetora {
 
-std::vector<std::u16string> erasearch(std::u16string_view era)
+std::vector<FoundRecord> erasearch(std::u16string_view era)
 {
     const std::u16string folded = foldQuery(era);
     const std::u16string_view wanted = trim(folded);
-    return matchingNames(kKanaFiles, FieldId::kubun, [&] {
-        return [wanted, kubun = std::u16string()](std::string_view bytes) mutable {
-            Cp932Codec::instance().decode(bytes, kubun);
-            return kubun == wanted;
-        };
-    });
+    return matchingRecords(kKanaFiles, onField(FieldId::kubun, [&] {
+                               return [wanted, kubun = std::u16string()](std::string_view bytes) mutable {
+                                   Cp932Codec::instance().decode(bytes, kubun);
+                                   return kubun == wanted;
+                               };
+                           }));
 }
 
 }  // namespace sumetora

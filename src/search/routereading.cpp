@@ -31,6 +31,8 @@ constexpr std::array<std::optional<KanaRange>, kKanaFiles.size()> kVoicedRanges{
 
 }  // namespace
 
+bool isHiragana(char16_t c) { return c >= u'ぁ' && c <= u'ゖ'; }
+
 const KanaFile* routereading(std::u16string_view query)
 {
     if (query.empty())

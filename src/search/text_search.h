@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "found_record.h"
 #include "search_mode.h"
 #include "store/format/kana_catalogue.h"
 #include "store/reading/person_file.h"
@@ -15,6 +16,10 @@ namespace sumetora {
 // character in no row of the routing table and for an empty query.
 const KanaFile* routereading(std::u16string_view query);
 
+// Whether a reading can begin with the character: a hiragana letter (ぁ to ゖ),
+// routed or not.
+bool isHiragana(char16_t c);
+
 // Opens the file for record access (creating a missing one) and hands every
 // record to the test, the empty record past the end included. A file that
 // exists but cannot be opened or read hands over nothing it could not read.
@@ -22,9 +27,12 @@ const KanaFile* routereading(std::u16string_view query);
 bool scanfile(std::u16string_view fileName, const RecordVisitor& visit);
 
 struct TextSearchResult {
-    enum class Status { found, notFound, invalidReading, invalidPattern };
+    // readingNotHiragana: the reading begins with another character than a
+    // hiragana letter; invalidReading: it is empty or begins with a hiragana
+    // letter of no row.
+    enum class Status { found, notFound, invalidReading, readingNotHiragana, invalidPattern };
     Status status;
-    std::vector<std::u16string> names;    // trimmed, in file then record order
+    std::vector<FoundRecord> found;       // in file then record order
     std::optional<std::u16string> fname;  // the reading mode's routed file, even when nothing is found
 };
 
@@ -33,8 +41,8 @@ struct TextSearchResult {
 // std::invalid_argument.
 TextSearchResult textsearch(SearchMode mode, std::u16string_view query);
 
-// The era search: names of every record whose trimmed kubun equals the
-// trimmed era, folded as a query is.
-std::vector<std::u16string> erasearch(std::u16string_view era);
+// The era search: every record whose trimmed kubun equals the trimmed era,
+// folded as a query is.
+std::vector<FoundRecord> erasearch(std::u16string_view era);
 
 }  // namespace sumetora

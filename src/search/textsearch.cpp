@@ -1,7 +1,8 @@
 #include <stdexcept>
 
+#include "any_field_match.h"
 #include "contains_test.h"
-#include "matching_names.h"
+#include "matching_records.h"
 #include "pattern.h"
 #include "query_folding.h"
 #include "store/format/cp932_codec.h"
@@ -14,24 +15,33 @@ namespace {
 using Status = TextSearchResult::Status;
 
 // The prefix rule: the whole trimmed field matches the query followed by "*".
-std::optional<std::vector<std::u16string>> prefixSearch(std::span<const KanaFile> files, FieldId field,
-                                                        std::u16string_view query)
+std::optional<std::vector<FoundRecord>> prefixSearch(std::span<const KanaFile> files, FieldId field,
+                                                     std::u16string_view query)
 {
     const auto pattern = Pattern::compile(std::u16string(query) + u'*');
     if (!pattern)
         return std::nullopt;
-    return matchingNames(files, field, [&] {
-        return [&pattern, text = std::u16string()](std::string_view bytes) mutable {
-            Cp932Codec::instance().decode(bytes, text);
-            return pattern->matches(text);
-        };
-    });
+    return matchingRecords(files, onField(field, [&] {
+                               return [&pattern, text = std::u16string()](std::string_view bytes) mutable {
+                                   Cp932Codec::instance().decode(bytes, text);
+                                   return pattern->matches(text);
+                               };
+                           }));
 }
 
-std::vector<std::u16string> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
+std::vector<FoundRecord> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
 {
-    return matchingNames(files, field, [&] {
-        return [contains = ContainsTest(query)](std::string_view bytes) mutable { return contains.matches(bytes); };
+    return matchingRecords(files, onField(field, [&] {
+                               return [contains = ContainsTest(query)](std::string_view bytes) mutable {
+                                   return contains.matches(bytes);
+                               };
+                           }));
+}
+
+std::vector<FoundRecord> anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query)
+{
+    return matchingRecords(files, [&] {
+        return [anyField = AnyFieldMatch(query)](std::string_view record) mutable { return anyField.matches(record); };
     });
 }
 
@@ -47,20 +57,25 @@ TextSearchResult textsearch(SearchMode mode, std::u16string_view typed)
     std::span<const KanaFile> files = kKanaFiles;
     if (!modeSpec.allFiles) {
         const KanaFile* routed = routereading(query);
-        if (!routed)
-            return {Status::invalidReading, {}, std::nullopt};
+        if (!routed) {
+            const bool hiraganaFirst = !query.empty() && isHiragana(query.front());
+            return {
+                hiraganaFirst || query.empty() ? Status::invalidReading : Status::readingNotHiragana, {}, std::nullopt};
+        }
         files = std::span(routed, 1);
         result.fname = std::u16string(routed->fileName);
     }
     if (modeSpec.rule == MatchRule::contains) {
-        result.names = containsSearch(files, modeSpec.field, query);
-    } else if (auto names = prefixSearch(files, modeSpec.field, query)) {
-        result.names = std::move(*names);
+        result.found = containsSearch(files, *modeSpec.field, query);
+    } else if (modeSpec.rule == MatchRule::containsInAnyField) {
+        result.found = anyFieldSearch(files, query);
+    } else if (auto found = prefixSearch(files, *modeSpec.field, query)) {
+        result.found = std::move(*found);
     } else {
         result.status = Status::invalidPattern;
         return result;
     }
-    result.status = result.names.empty() ? Status::notFound : Status::found;
+    result.status = result.found.empty() ? Status::notFound : Status::found;
     return result;
 }
 

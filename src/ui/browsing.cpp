@@ -33,13 +33,14 @@ void Form1::refillList1()
     picked_.reset();
 }
 
-// Emptied boxes show nobody, so nobody is left for Overwrite to replace,
-// and hold no typing to keep.
+// Emptied boxes show nobody, so nobody is left for Overwrite or Delete to
+// act on, and hold no typing to keep.
 void Form1::clearBoxes()
 {
     tclear(controls_);
     shown_.reset();
     kept_.reset();
+    openedEntry_.reset();
 }
 
 void Form1::showPerson(RecordNumber record, const std::string& bytes, YearText years)

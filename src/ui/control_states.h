@@ -5,8 +5,8 @@
 namespace sumetora::ui {
 
 // The events that change which lists are shown and which editing buttons are
-// live. The other events (Load, the mode items other than the era item, a
-// click in List2) leave every such state as it was.
+// live. The other events (Load, the mode items other than the era item)
+// leave every such state as it was.
 enum class ControlEvent {
     kanaButton,
     list1Click,
@@ -21,6 +21,8 @@ enum class ControlEvent {
     search,
     eraMenu,
     list3Click,
+    resultOpened,  // a click in List2 that showed its person
+    resultGone,    // a click in List2 whose record is no longer in its file
 };
 
 // Shows, hides, enables, disables and focuses as the event requires.

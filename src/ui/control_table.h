@@ -73,6 +73,7 @@ enum class ControlId : std::size_t {
     phraseSearchItem,
     aliasSearchItem,
     worksSearchItem,
+    allFieldsSearchItem,
     exitItem,
     undoItem,
 };
@@ -146,7 +147,7 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
     {kanaFuhoButton, "Command8", button},
     {kanaMamoButton, "Command9", button},
     {kanaYawaButton, "Command10", button},
-    {newButton, "Command11", button, u"新規", true, disabled},
+    {newButton, "Command11", button, u"新規"},  // live while the kana list is shown
     {searchButton, "Command12", button},  // a picture
     {registerButton, "Command13", button, u"登録", true, disabled},
     {deleteButton, "Command14", button, u"削除", true, disabled},
@@ -158,6 +159,7 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
     {phraseSearchItem, "mnugoku", menuItem, u"語句検索"},
     {aliasSearchItem, "mnubetu", menuItem, u"別名検索"},
     {worksSearchItem, "mnucho", menuItem, u"著作検索"},
+    {allFieldsSearchItem, "mnuzen", menuItem, u"全項目検索"},
     {exitItem, "mnuend", menuItem, u"終了"},
     {undoItem, "mnuundo", menuItem, u"元に戻す", true, disabled},  // live while this run has a save to undo
 });

@@ -68,6 +68,14 @@ void Label::setColor(std::uint32_t rgb)
     notifyChanged();
 }
 
+void MenuItem::setChecked(bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    notifyChanged();
+}
+
 void Clickable::click()
 {
     if (enabled() && visible() && onClick_)

@@ -112,9 +112,13 @@ public:
     {
     }
     const std::u16string& caption() const { return caption_; }
+    // The check mark beside the caption.
+    bool checked() const { return checked_; }
+    void setChecked(bool checked);
 
 private:
     std::u16string caption_;
+    bool checked_ = false;
 };
 
 // An unsorted single-selection list. Only the user's change of the selection

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "person_display.h"
 #include "search/record_field.h"
+#include "search/text_search.h"
 #include "store/format/makeline.h"
 
 namespace sumetora::ui {
@@ -32,7 +33,7 @@ void Form1::onNew()
 void Form1::onRegister()
 {
     const auto line = composeLine(nullptr);
-    if (!line)
+    if (!line || refuseOtherGroup())
         return;
     const auto place = registerPlace();
     const EditResult result =
@@ -63,14 +64,20 @@ void Form1::onOverwrite()
     const RecordSnapshot before = *target->record.snapshot();
     const RecordSnapshot written{before.n, *line + "\r\n"};
     const EditResult result = overwriteRecord(kanaPath(fname_), before, written.bytes);
-    if (result.status == EditStatus::done)
+    if (result.status == EditStatus::done) {
         remember({fname_, OverwrittenRecord{written, before.bytes}});
+        followOverwrite(fname_, before, written);
+    }
     finishEdit(result, fname_, ControlEvent::overwriteWritten, false,
                {KeptTyping{fname_, trimmedName(before.bytes)}, kOverwriteAgain});
 }
 
 void Form1::onDelete()
 {
+    if (openedEntry_) {
+        deleteOpenedResult(*openedEntry_);
+        return;
+    }
     const int index = controls_.listBox(ControlId::namesList).selectedIndex();
     // The first person of a file cannot be deleted; with nothing selected
     // there is nobody to delete.
@@ -94,6 +101,46 @@ void Form1::onDelete()
     if (result.status == EditStatus::done)
         remember({fname_, DeletedRecord{*target, result.before}});
     finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
+}
+
+// The person shown from the result list: record n of the current file, the
+// entry removed from the list once the record is gone.
+void Form1::deleteOpenedResult(int entry)
+{
+    const ShownPerson* shown = overwriteTarget();
+    if (!shown) {
+        services_.message(noPersonShown(kDeleteTitle), kErrorTitle, MessageButtons::ok);
+        return;
+    }
+    const RecordSnapshot target = *shown->record.snapshot();
+    if (target.n == 1) {  // the first person of a file stays, as from the kana list
+        services_.beep();
+        return;
+    }
+    const std::u16string question = trimmedName(target.bytes) + std::u16string(kDeleteQuestionEnd);
+    if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
+        applyControlStates(controls_, ControlEvent::deleteAnswered);
+        relistAfterEdit(false, true);
+        return;
+    }
+    const EditResult result = dropRecord(kanaPath(fname_), target);
+    if (result.status == EditStatus::done) {
+        remember({fname_, DeletedRecord{target, result.before}});
+        forgetResult(entry);
+    }
+    finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
+}
+
+// A reading that routes to another kana file would be stored where the
+// reading search never looks: the person is not registered here.
+bool Form1::refuseOtherGroup()
+{
+    const std::u16string_view reading = trim(controls_.textBox(ControlId::readingBox).text());
+    const KanaFile* routed = routereading(reading);
+    if (!routed || routed->fileName == fname_)
+        return false;
+    services_.message(wrongGroup(reading, groupName(routed->fileName)), kErrorTitle, MessageButtons::ok);
+    return true;
 }
 
 // The record line of the boxes, or nothing once the user has been told which
@@ -139,21 +186,23 @@ std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
     return picked_->snapshot();
 }
 
-// A save is announced with a beep and the file listed again. When the file
-// was changed elsewhere, the list is read again and the boxes stay as they
-// are, keeping the typing for another try where there is some; any other
-// refusal leaves everything as it was, for another try.
+// A save is announced with a beep (a deletion only by the name leaving the
+// list) and the file listed again. When the file was changed elsewhere, the
+// list is read again and the boxes stay as they are, keeping the typing for
+// another try where there is some; any other refusal leaves everything as it
+// was, for another try.
 void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1,
                        const AfterRefusal& refused)
 {
     if (result.status == EditStatus::done) {
-        services_.beep();
+        if (event != ControlEvent::deleteAnswered)
+            services_.beep();
         applyControlStates(controls_, event);
         relistAfterEdit(lockList1, true);
         return;
     }
-    const std::u16string refusal = event == ControlEvent::undone ? undoRefusal(result, file)
-                                                                  : saveRefusal(result, file, refused.nextStep);
+    const std::u16string refusal =
+        event == ControlEvent::undone ? undoRefusal(result, file) : saveRefusal(result, file, refused.nextStep);
     services_.message(refusal, kErrorTitle, MessageButtons::ok);
     if (result.status != EditStatus::changedElsewhere)
         return;

@@ -1,28 +1,41 @@
 #include "form1.h"
 
+#include <algorithm>
+
 #include "kana_buttons.h"
 #include "search_mode_words.h"
+#include "window_title.h"
 
 namespace sumetora::ui {
+
+// Every event ends by showing in the title what the list in view holds.
+template <typename Handler>
+std::function<void()> Form1::event(Handler handler)
+{
+    return [this, handler] {
+        handler();
+        showTitle();
+    };
+}
 
 Form1::Form1(WindowServices& services) : services_(services)
 {
     for (const KanaButton& kana : kKanaButtons)
-        controls_.button(kana.button).setOnClick([this, &file = kana.file] { onKanaButton(file); });
-    controls_.listBox(ControlId::namesList).setOnClick([this] { onList1Click(); });
-    controls_.button(ControlId::newButton).setOnClick([this] { onNew(); });
-    controls_.button(ControlId::registerButton).setOnClick([this] { onRegister(); });
-    controls_.button(ControlId::overwriteButton).setOnClick([this] { onOverwrite(); });
-    controls_.button(ControlId::deleteButton).setOnClick([this] { onDelete(); });
-    controls_.button(ControlId::searchButton).setOnClick([this] { onSearch(); });
+        controls_.button(kana.button).setOnClick(event([this, &file = kana.file] { onKanaButton(file); }));
+    controls_.listBox(ControlId::namesList).setOnClick(event([this] { onList1Click(); }));
+    controls_.button(ControlId::newButton).setOnClick(event([this] { onNew(); }));
+    controls_.button(ControlId::registerButton).setOnClick(event([this] { onRegister(); }));
+    controls_.button(ControlId::overwriteButton).setOnClick(event([this] { onOverwrite(); }));
+    controls_.button(ControlId::deleteButton).setOnClick(event([this] { onDelete(); }));
+    controls_.button(ControlId::searchButton).setOnClick(event([this] { onSearch(); }));
     // Enter in the query box is a click of the search button, refused alike when the button is.
     controls_.textBox(ControlId::queryBox).setOnEnter([this] { controls_.button(ControlId::searchButton).click(); });
     for (const SearchModeWords& words : kSearchModeWords)
-        controls_.menuItem(words.menuItem).setOnClick([this, &words] { onModeItem(words); });
-    controls_.listBox(ControlId::erasList).setOnClick([this] { onList3Click(); });
-    controls_.listBox(ControlId::resultsList).setOnClick([this] { onList2Click(); });
+        controls_.menuItem(words.menuItem).setOnClick(event([this, &words] { onModeItem(words); }));
+    controls_.listBox(ControlId::erasList).setOnClick(event([this] { onList3Click(); }));
+    controls_.listBox(ControlId::resultsList).setOnClick(event([this] { onList2Click(); }));
     controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
-    controls_.menuItem(ControlId::undoItem).setOnClick([this] { onUndo(); });
+    controls_.menuItem(ControlId::undoItem).setOnClick(event([this] { onUndo(); }));
 }
 
 void Form1::load()
@@ -33,7 +46,20 @@ void Form1::load()
         if (control.kind() == ControlKind::label)
             static_cast<Label&>(control).setColor(kWhite);
     });
-    kop_ = SearchMode::reading;
+    setMode(SearchMode::reading);
+    showTitle();
+}
+
+void Form1::showTitle()
+{
+    if (controls_.listBox(ControlId::resultsList).visible()) {
+        // The read that ends a file's scan can be listed, but it is nobody.
+        const auto people = std::ranges::count_if(results_, [](const FoundRecord& r) { return !r.pastEnd; });
+        services_.setTitle(windowTitle(listing_, static_cast<std::size_t>(people)));
+        return;
+    }
+    const auto people = static_cast<std::size_t>(controls_.listBox(ControlId::namesList).count());
+    services_.setTitle(windowTitle(groupName(fname_), people));
 }
 
 }  // namespace sumetora::ui

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "control_states.h"
 #include "person_display.h"
+#include "search/found_record.h"
 #include "search/search_mode.h"
 #include "seen_record.h"
 #include "store/format/kana_catalogue.h"
@@ -42,8 +44,9 @@ struct AfterRefusal {
 
 // The window's logic: its three variables, the records it read for the person
 // shown and the entry picked (the edits check the file against them), the
-// saves of this run for undo, and the handler of every event. Constructing
-// it binds the handlers to the controls' clicks.
+// records behind the result list, the saves of this run for undo, and the
+// handler of every event. Constructing it binds the handlers to the
+// controls' clicks; after each event the title shows the list in view.
 class Form1 {
 public:
     explicit Form1(WindowServices& services);
@@ -60,6 +63,18 @@ public:
     SearchMode kop() const { return kop_; }
 
 private:
+    // Every event ends by showing in the title what the list in view holds (form1.cpp).
+    template <typename Handler>
+    std::function<void()> event(Handler handler);
+    void showTitle();
+
+    // Opening a found record (open_person.cpp): shows the person of a record
+    // found before, where it stands now (found again by its bytes if the file
+    // changed since), and makes its file current. Returns where the record
+    // stands, or nullopt with the boxes empty when no record of the file holds
+    // those bytes any more.
+    std::optional<FoundRecord> openPerson(const FoundRecord& record);
+
     // Browsing (browsing.cpp)
     void onKanaButton(const KanaFile& file);
     void onList1Click();
@@ -74,6 +89,8 @@ private:
     void onOverwrite();
     void onDelete();
     std::optional<std::string> composeLine(const ShownPerson* over);
+    void deleteOpenedResult(int entry);
+    bool refuseOtherGroup();
     std::optional<InsertPlace> registerPlace() const;
     const ShownPerson* overwriteTarget() const;
     std::optional<RecordSnapshot> deleteTarget(int selectedIndex) const;
@@ -93,17 +110,27 @@ private:
     void onList3Click();
     void onList2Click();
     void openKeepingTyping();
+    void setMode(SearchMode mode);
     void tellSearch(std::u16string_view message);
+
+    // The result list (result_entries.cpp)
+    void listResults();
+    void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
+    void forgetResult(int entry);
 
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;
     RecordNumber n_ = 0;
     SearchMode kop_ = SearchMode::reading;
-    std::optional<ShownPerson> shown_;  // the person in the boxes: what Overwrite replaces
-    std::optional<SeenRecord> picked_;  // the entry clicked in List1: where Register and Delete act
-    std::optional<KeptTyping> kept_;    // typing the boxes keep until they are emptied
-    std::vector<SavedEdit> history_;    // this run's saves, the latest last
+    SearchMode promptMode_ = SearchMode::reading;  // the mode whose prompt is shown: the era pick returns to it
+    std::optional<ShownPerson> shown_;             // the person in the boxes: what Overwrite replaces
+    std::optional<SeenRecord> picked_;             // the entry clicked in List1: where Register and Delete act
+    std::optional<KeptTyping> kept_;               // typing the boxes keep until they are emptied
+    std::vector<SavedEdit> history_;               // this run's saves, the latest last
+    std::vector<FoundRecord> results_;             // one for each entry of List2
+    std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」
+    std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
 };
 
 }  // namespace sumetora::ui

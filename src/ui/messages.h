@@ -36,6 +36,15 @@ inline std::u16string fieldRefusal(const Refusal& refusal)
 
 inline std::u16string quoted(std::u16string_view fname) { return u"「" + std::u16string(fname) + u"」"; }
 
+// How the window names a kana group: its file name without ".txt" (あい).
+inline std::u16string_view groupName(std::u16string_view fname) { return fname.substr(0, fname.rfind(u'.')); }
+
+inline std::u16string wrongGroup(std::u16string_view reading, std::u16string_view group)
+{
+    return u"読み" + quoted(reading) + u"は" + quoted(group) + u"の組なので、登録しませんでした。" + quoted(group) +
+           u"を開いてから登録してください。";
+}
+
 inline std::u16string cannotWrite(std::u16string_view fname) { return quoted(fname) + u"に書き込めません。"; }
 
 // command: the caption of Overwrite or Delete

@@ -1,11 +1,11 @@
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
-#include "search/open_result.h"
 #include "search/record_field.h"
 #include "search/text_search.h"
 #include "search_mode_words.h"
 #include "store/format/era_names.h"
+#include "window_title.h"
 
 namespace sumetora::ui {
 
@@ -20,10 +20,17 @@ std::optional<std::u16string_view> searchMessage(TextSearchResult::Status status
         return searchModeWords(kop).notFound;
     case TextSearchResult::Status::invalidReading:
         return kInvalidReading;
+    case TextSearchResult::Status::readingNotHiragana:
+        return kReadingNotHiragana;
     case TextSearchResult::Status::invalidPattern:
         return kInvalidPattern;
     }
     return std::nullopt;
+}
+
+std::u16string_view modeCaption(const WindowControls& controls, SearchMode mode)
+{
+    return controls.menuItem(searchModeWords(mode).menuItem).caption();
 }
 
 }  // namespace
@@ -33,13 +40,19 @@ std::optional<std::u16string_view> searchMessage(TextSearchResult::Status status
 void Form1::onSearch()
 {
     applyControlStates(controls_, ControlEvent::search);
-    controls_.listBox(ControlId::resultsList).clear();
-    if (kop_ == SearchMode::era)  // the era mode searches from the era list
+    const std::u16string query = controls_.textBox(ControlId::queryBox).text();
+    listing_ = searchListing(modeCaption(controls_, kop_), query);
+    results_.clear();
+    openedEntry_.reset();
+    if (kop_ == SearchMode::era) {  // the era mode searches from the era list
+        listResults();
         return;
-    TextSearchResult result = textsearch(kop_, controls_.textBox(ControlId::queryBox).text());
+    }
+    TextSearchResult result = textsearch(kop_, query);
     if (result.fname)
         fname_ = *result.fname;
-    controls_.listBox(ControlId::resultsList).addItems(std::move(result.names));
+    results_ = std::move(result.found);
+    listResults();
     if (const auto message = searchMessage(result.status, kop_))
         tellSearch(*message);
 }
@@ -48,54 +61,76 @@ void Form1::onModeItem(const SearchModeWords& words)
 {
     if (words.mode == SearchMode::era) {
         applyControlStates(controls_, ControlEvent::eraMenu);
-        // Appended without emptying: each choice adds the ten eras again.
+        controls_.listBox(ControlId::erasList).clear();
         controls_.listBox(ControlId::erasList)
             .addItems(std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()));
     }
-    if (words.prompt)
+    if (words.prompt) {
         controls_.label(ControlId::queryPrompt).setCaption(std::u16string(*words.prompt));
-    kop_ = words.mode;
+        promptMode_ = words.mode;
+    }
+    setMode(words.mode);
 }
 
+// The era is picked, not typed: once its people are listed, the mode goes
+// back to the one the prompt shows, so the next query typed searches as the
+// prompt says.
 void Form1::onList3Click()
 {
     const std::u16string era = controls_.listBox(ControlId::erasList).selectedText();
     applyControlStates(controls_, ControlEvent::list3Click);
-    controls_.listBox(ControlId::resultsList).clear();
-    controls_.listBox(ControlId::resultsList).addItems(erasearch(era));
-    if (controls_.listBox(ControlId::resultsList).count() == 0)
+    listing_ = searchListing(modeCaption(controls_, SearchMode::era), era);
+    results_ = erasearch(era);
+    openedEntry_.reset();
+    listResults();
+    if (results_.empty())
         tellSearch(searchModeWords(SearchMode::era).notFound);
+    setMode(promptMode_);
 }
 
+// Each entry opens the very record it was found in, whatever the mode now.
 void Form1::onList2Click()
 {
     if (kept_) {
         openKeepingTyping();
         return;
     }
-    clearBoxes();
-    services_.repaint();
-    const OpenedResult result = openresult(controls_.listBox(ControlId::resultsList).selectedText(), kop_, fname_);
-    fname_ = result.fname;
-    n_ = result.n;
-    if (!result.person)
+    const int entry = controls_.listBox(ControlId::resultsList).selectedIndex();
+    const FoundRecord& found = results_.at(static_cast<std::size_t>(entry));
+    if (auto now = openPerson(found)) {
+        results_[static_cast<std::size_t>(entry)] = std::move(*now);
+        openedEntry_ = entry;
+        applyControlStates(controls_, ControlEvent::resultOpened);
         return;
-    showPerson(result.n, result.record, YearText::asStored);
+    }
+    applyControlStates(controls_, ControlEvent::resultGone);
+    if (!found.pastEnd)  // the read that ends a scan was never anybody
+        tellSearch(kResultChanged);
 }
 
 // As a click in List1 with typing kept: the boxes stay, and only the person
 // the typing was made over is opened, as the one Overwrite replaces.
 void Form1::openKeepingTyping()
 {
-    const OpenedResult result = openresult(controls_.listBox(ControlId::resultsList).selectedText(), kop_, fname_);
+    const int entry = controls_.listBox(ControlId::resultsList).selectedIndex();
+    auto now = findRecordAgain(results_.at(static_cast<std::size_t>(entry)));
     shown_.reset();
-    const bool typedOver = result.person && kept_->isOver(result.fname, trimmedName(result.record));
+    const bool typedOver = now && kept_->isOver(now->fname, trimmedName(now->bytes));
     if (typedOver) {
-        fname_ = result.fname;
-        n_ = result.n;
-        shown_ = ShownPerson{{fname_, n_, result.record}, shownTexts(*result.person, YearText::asStored)};
+        fname_ = now->fname;
+        n_ = now->n;
+        shown_ = ShownPerson{{fname_, n_, now->bytes}, shownTexts(decodeRecord(now->bytes), YearText::asStored)};
+        results_[static_cast<std::size_t>(entry)] = std::move(*now);
+        openedEntry_ = entry;
     }
     applyControlStates(controls_, typedOver ? ControlEvent::typedOverPicked : ControlEvent::typingKept);
+}
+
+void Form1::setMode(SearchMode mode)
+{
+    kop_ = mode;
+    for (const SearchModeWords& words : kSearchModeWords)
+        controls_.menuItem(words.menuItem).setChecked(words.mode == mode);
 }
 
 void Form1::tellSearch(std::u16string_view message) { services_.message(message, kSearchTitle, MessageButtons::ok); }

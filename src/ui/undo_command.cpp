@@ -27,6 +27,9 @@ void Form1::onUndo()
         history_.pop_back();
         fname_ = edit.fname;
     }
+    if (const auto* overwritten = std::get_if<OverwrittenRecord>(&edit.change);
+        overwritten && result.status == EditStatus::done)
+        followOverwrite(edit.fname, overwritten->written, {overwritten->written.n, overwritten->previous});
     controls_.menuItem(ControlId::undoItem).setEnabled(!history_.empty());
     if (result.status == EditStatus::done && typing) {
         services_.beep();

@@ -14,6 +14,7 @@ public:
     // A modal box without icon; returns the button pressed.
     virtual MessageAnswer message(std::u16string_view text, std::u16string_view title, MessageButtons buttons) = 0;
     virtual void beep() = 0;
+    virtual void setTitle(std::u16string_view title) = 0;
     // Paints the window at once; delivers no other event.
     virtual void repaint() = 0;
     // Closes the window and ends the program.

@@ -12,7 +12,9 @@ then registers a person in front of the one the first window shows, whose
 Overwrite must be refused and succeed once the person is picked again with
 the typing kept; a Delete is taken back with 元に戻す; a Register refused
 because a second window deleted the person picked goes through when clicked
-again. Each window ends with its exit command.
+again. A name search then lists two namesakes, and the second one, opened
+and overwritten, is the only record that changes. Each window ends with its
+exit command.
 
 Japanese text goes in through the clipboard: typed key by key it may lose
 characters when the machine is busy. Every wait polls with a generous limit.
@@ -37,20 +39,27 @@ PLACES = {
     "kubun": (90, 27), "namae": (100, 110), "yomi": (100, 74), "seinen": (80, 162), "botunen": (168, 162),
     "kyounen": (248, 162), "gun": (100, 211),
     "List1 row 0": (560, 32),
+    "List2 row 1": (560, 45),
+    "kensaku": (696, 420),
     "Command4": (676, 108),                       # かこ
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
     "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
 EXIT_ON_MENU_BAR = (111, 9)  # 終了, right of 検索オプション
 UNDO_ON_MENU_BAR = (160, 9)  # 元に戻す, right of 終了
+SEARCH_MENU_ON_MENU_BAR = (45, 9)  # 検索オプション
+NAME_SEARCH_IN_MENU = (57, 49)  # 名前検索, the second item of its drop-down
+TITLE = "^Sumetora — "  # followed by the list in view
 SECOND_WINDOW_LEFT = 800
 NOTHING_COPIED = "(nothing copied)"
 
 KAISHU = ("江戸", "勝海舟", "かつかいしゅう", "1823", "1899", "江戸", "参議", "江戸城を無血開城する。")
 HOKUSAI = ("江戸", "葛飾北斎", "かつしかほくさい", "1760", "1849", "江戸", "", "浮世絵師。", "富嶽三十六景")
 ISSA = ("江戸", "小林一茶", "こばやしいっさ", "1763", "1828", "信濃")
-RYOMA = ("江戸", "坂本龍馬", "さかもとりょうま", "1836", "1867", "土佐")
-SHINSAKU = ("江戸", "高杉晋作", "たかすぎしんさく", "1839", "1867", "長門")
+ISAMI = ("江戸", "近藤勇", "こんどういさみ", "1834", "1868", "武蔵")
+KAZUTOYO = ("安土桃山", "山内一豊", "やまうちかずとよ", "1545", "1605", "尾張")
+KAZUTOYO_TOSA = ("江戸", "山内一豊", "やまうちかずとよ", "1546", "1606", "土佐")
+KIDO = ("江戸", "木戸孝允", "きどたかよし", "1833", "1877", "長門")
 
 
 class Failure(Exception):
@@ -102,11 +111,11 @@ class Screen:
 
     def launch(self, program, folder, left=0):
         """Runs the program in folder and moves its window to left; returns the window."""
-        known = set(self.search("^Sumetora$"))
+        known = set(self.search(TITLE))
         process = subprocess.Popen([program], cwd=folder, env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, preexec_fn=die_with_this_test)
         # Starting a Qt program took over 30 s once on a machine loaded by parallel builds.
-        wid = poll("the window", lambda: next(iter(set(self.search("^Sumetora$")) - known), None), 2 * WAIT)
+        wid = poll("the window", lambda: next(iter(set(self.search(TITLE)) - known), None), 2 * WAIT)
         window = Window(self, process, wid)
         self.windows.append(window)
         if left:
@@ -307,9 +316,9 @@ def second_window_moves_the_person_shown(screen, program, folder, first, kako, m
     second.click("List1 row 0")
     second.read_box("namae", "勝海舟")
     second.click("Command11")
-    second.type_person(PERSON_BOXES, RYOMA)
+    second.type_person(PERSON_BOXES, ISAMI)
     second.click("Command13")
-    expect_file(kako, [moved, RYOMA, ISSA, HOKUSAI])
+    expect_file(kako, [moved, ISAMI, ISSA, HOKUSAI])
     second.exit()
 
     # 一茶 is now the third record: the first window's Overwrite of the second is refused.
@@ -317,7 +326,7 @@ def second_window_moves_the_person_shown(screen, program, folder, first, kako, m
     first.click("Command1")
     first.answer_box("上書", "Return")
     first.answer_box("エラー", "Return")
-    expect_file(kako, [moved, RYOMA, ISSA, HOKUSAI])
+    expect_file(kako, [moved, ISAMI, ISSA, HOKUSAI])
     first.read_box("gun", "越後")  # the typing stays
     # The list was read again: 一茶 is listed third. Picking him again keeps
     # the typing, which Overwrite then writes where he stands now.
@@ -327,15 +336,15 @@ def second_window_moves_the_person_shown(screen, program, folder, first, kako, m
     first.click("Command1")
     first.answer_box("上書", "Return")
     issa = ISSA[:5] + ("越後",)
-    expect_file(kako, [moved, RYOMA, issa, HOKUSAI])
+    expect_file(kako, [moved, ISAMI, issa, HOKUSAI])
     first.click("List1 row 0")
     first.key("Down")
-    first.read_box("namae", "坂本龍馬")
+    first.read_box("namae", "近藤勇")
     return issa
 
 
 def delete_then_undo(first, kako):
-    """The first window shows 龍馬: it deletes him, then takes the Delete back."""
+    """The first window shows 勇: it deletes him, then takes the Delete back."""
     before = kako.read_bytes()
     first.click("Command14")
     first.answer_box("削除", "Return")
@@ -351,21 +360,21 @@ def delete_then_undo(first, kako):
 
 
 def second_window_deletes_the_person_picked(screen, program, folder, first, kako, persons):
-    """The first window types a new person to go after 龍馬; a second one deletes him."""
+    """The first window types a new person to go after 勇; a second one deletes him."""
     first.click("List1 row 0")
     first.key("Down")
-    first.read_box("namae", "坂本龍馬")
+    first.read_box("namae", "近藤勇")
     first.click("Command11")
-    first.type_person(PERSON_BOXES, SHINSAKU)
+    first.type_person(PERSON_BOXES, KIDO)
 
     second = screen.launch(program, folder, SECOND_WINDOW_LEFT)
     second.click("Command4")
     second.click("List1 row 0")
     second.key("Down")
-    second.read_box("namae", "坂本龍馬")
+    second.read_box("namae", "近藤勇")
     second.click("Command14")
     second.answer_box("削除", "Return")
-    left = [p for p in persons if p != RYOMA]
+    left = [p for p in persons if p != ISAMI]
     expect_file(kako, left)
     second.exit()
 
@@ -374,9 +383,25 @@ def second_window_deletes_the_person_picked(screen, program, folder, first, kako
     first.click("Command13")
     first.answer_box("エラー", "Return")
     expect_file(kako, left)
-    first.read_box("namae", "高杉晋作")
+    first.read_box("namae", "木戸孝允")
     first.click("Command13")
-    expect_file(kako, [SHINSAKU] + left)
+    expect_file(kako, [KIDO] + left)
+
+
+def overwrite_the_second_namesake(window, yawa):
+    """A name search lists the two 山内一豊; the second, opened and overwritten, is the only record changed."""
+    window.click_at(*SEARCH_MENU_ON_MENU_BAR)
+    window.click_at(*NAME_SEARCH_IN_MENU)
+    window.paste_into("kensaku", "山内")
+    window.key("Return")
+    poll("the title of the search", lambda: window.screen.search("^Sumetora — 名前検索「山内」 \\(2人\\)$"))
+    window.click("List2 row 1")
+    window.read_box("gun", "土佐")
+    window.read_box("seinen", "1546  ")  # a result shows the year as stored
+    window.paste_into("gun", "遠江")
+    window.click("Command1")
+    window.answer_box("上書", "Return")
+    expect_file(yawa, [KAZUTOYO, KAZUTOYO_TOSA[:5] + ("遠江",)])
 
 
 def scenario(screen, program, folder):
@@ -385,7 +410,8 @@ def scenario(screen, program, folder):
     moved = browse_register_overwrite(first, kako)
     issa = second_window_moves_the_person_shown(screen, program, folder, first, kako, moved)
     delete_then_undo(first, kako)
-    second_window_deletes_the_person_picked(screen, program, folder, first, kako, [moved, RYOMA, issa, HOKUSAI])
+    second_window_deletes_the_person_picked(screen, program, folder, first, kako, [moved, ISAMI, issa, HOKUSAI])
+    overwrite_the_second_namesake(first, folder / "やわ.txt")
     first.exit()
 
 
@@ -396,7 +422,8 @@ def main():
     folder = Path(tempfile.mkdtemp(prefix="sumetora-window-"))
     screen = Screen()
     try:
-        write_folder(folder, {"あい": [("戦国", "明智光秀", "あけちみつひで")], "かこ": [KAISHU, HOKUSAI]})
+        write_folder(folder, {"あい": [("戦国", "明智光秀", "あけちみつひで")], "かこ": [KAISHU, HOKUSAI],
+                              "やわ": [KAZUTOYO, KAZUTOYO_TOSA]})
         screen.start(folder)
         scenario(screen, program, folder)
     except Failure as failure:
@@ -406,7 +433,8 @@ def main():
         screen.close()
         shutil.rmtree(folder, ignore_errors=True)
     print("the real window browsed, showed, registered, overwrote, refused a stale Overwrite and a stale "
-          "Register and saved each with the kept typing, undid a Delete and exited as expected")
+          "Register and saved each with the kept typing, undid a Delete, overwrote the second of two "
+          "namesakes found by name and exited as expected")
     return 0
 
 

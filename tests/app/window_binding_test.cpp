@@ -180,6 +180,33 @@ private slots:
         QCOMPARE(list1->model()->rowCount(), 3);
     }
 
+    // The check mark follows the current mode, whichever item was clicked,
+    // and an era pick moves it back to the mode of the prompt.
+    void theCheckMarkShowsTheCurrentSearchMode()
+    {
+        QMenuBar* bar = fixture_->window().menuBar();
+        const auto checked = [bar] {
+            QStringList names;
+            for (QAction* item : bar->actions().at(0)->menu()->actions())
+                if (item->isChecked())
+                    names << item->objectName();
+            return names;
+        };
+        QCOMPARE(checked(), QStringList{u"mnuyomi"_s});
+        bar->findChild<QAction*>(u"mnuzen"_s)->trigger();
+        QCOMPARE(checked(), QStringList{u"mnuzen"_s});
+        QCOMPARE(fixture_->controls().label(ui::ControlId::queryPrompt).caption(), u"語句を入力");
+        bar->findChild<QAction*>(u"mnuzen"_s)->trigger();  // the checked item again: it stays checked
+        QCOMPARE(checked(), QStringList{u"mnuzen"_s});
+        bar->findChild<QAction*>(u"mnujidai"_s)->trigger();
+        QCOMPARE(checked(), QStringList{u"mnujidai"_s});
+        std::vector<SeenBox> seen;
+        answerBoxes(seen, {QMessageBox::Ok});  // nobody of the era 古代
+        clickRow(qobject_cast<QListView*>(fixture_->widget("List3")), 0);
+        QCOMPARE(seen.size(), 1u);
+        QCOMPARE(checked(), QStringList{u"mnuzen"_s});
+    }
+
     void theExitCommandClosesTheWindow()
     {
         fixture_->window().menuBar()->findChild<QAction*>(u"mnuend"_s)->trigger();

@@ -3,6 +3,7 @@
 // order and the input-method switch.
 #include <set>
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(fixture_->widget("List1")->isVisible());
         QVERIFY(!fixture_->widget("List2")->isVisible());
         QVERIFY(!fixture_->widget("List3")->isVisible());
-        for (const char* editing : {"Command11", "Command13", "Command1", "Command14"})
+        for (const char* editing : {"Command13", "Command1", "Command14"})
             QVERIFY(!fixture_->widget(editing)->isEnabled());
         QCOMPARE(qobject_cast<QLabel*>(fixture_->widget("lblken"))->text(), u"読みを入力"_s);
         QCOMPARE(qobject_cast<QLabel*>(fixture_->widget("label1(4)"))->text(), u"生　年"_s);
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(client->pos(), QPoint(0, window.menuBar()->height()));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window.windowTitle(), u"Sumetora"_s);
+        QCOMPARE(window.windowTitle(), u"Sumetora — あい (3人)"_s);
 
         // Spots that no control covers: the painting's own pixels, and the
         // background colour in the bottom row below the painting.
@@ -281,28 +282,31 @@ private slots:
         QCOMPARE(bar[2]->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY2(!bar[2]->isEnabled(), "nothing to undo at start");
 
-        const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s, u"mnubetu"_s, u"mnucho"_s};
-        const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,
-                                   u"語句検索"_s, u"別名検索"_s, u"著作検索"_s};
+        const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s,
+                                u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s};
+        const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,  u"語句検索"_s,
+                                   u"別名検索"_s, u"著作検索"_s, u"全項目検索"_s};
         const QList<QAction*> items = bar[0]->menu()->actions();
         QCOMPARE(items.size(), names.size());
         for (qsizetype i = 0; i < items.size(); ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
             QCOMPARE(items[i]->text(), captions[i]);
-            QVERIFY(items[i]->isEnabled() && !items[i]->isCheckable() && !items[i]->isSeparator());
+            QVERIFY(items[i]->isEnabled() && items[i]->isCheckable() && !items[i]->isSeparator());
+            QCOMPARE(items[i]->isChecked(), i == 0);  // the reading search at start
+            QVERIFY(items[i]->actionGroup() && items[i]->actionGroup()->isExclusive());
             QVERIFY(items[i]->shortcut().isEmpty());
         }
     }
 
     void tabFollowsTheFocusOrderPassingOverHiddenAndDisabledControls()
     {
-        // At start the editing buttons are disabled and List2, List3, ketuen
-        // and kankei hidden.
-        const std::vector<QString> atStart{u"namae"_s,     u"yomi"_s,      u"kubun"_s,    u"seinen"_s,   u"botunen"_s,
-                                           u"gun"_s,       u"kani"_s,      u"betu"_s,     u"bikou"_s,    u"cho"_s,
-                                           u"mei"_s,       u"List1"_s,     u"Command2"_s, u"Command3"_s, u"Command4"_s,
-                                           u"Command5"_s,  u"Command6"_s,  u"Command7"_s, u"Command8"_s, u"Command9"_s,
-                                           u"Command10"_s, u"Command12"_s, u"kensaku"_s,  u"kyounen"_s,  u"namae"_s};
+        // At start 新規 is the only live editing button, and List2, List3,
+        // ketuen and kankei are hidden.
+        const std::vector<QString> atStart{
+            u"namae"_s,     u"yomi"_s,     u"kubun"_s,    u"seinen"_s,    u"botunen"_s,  u"gun"_s,      u"kani"_s,
+            u"betu"_s,      u"bikou"_s,    u"cho"_s,      u"mei"_s,       u"List1"_s,    u"Command2"_s, u"Command3"_s,
+            u"Command4"_s,  u"Command5"_s, u"Command6"_s, u"Command7"_s,  u"Command8"_s, u"Command9"_s, u"Command10"_s,
+            u"Command12"_s, u"kensaku"_s,  u"kyounen"_s,  u"Command11"_s, u"namae"_s};
         QCOMPARE(tabWalk(fixture_->widget("namae"), atStart.size() - 1), atStart);
 
         for (const char* editing : {"Command11", "Command13", "Command1", "Command14"})

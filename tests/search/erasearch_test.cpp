@@ -11,13 +11,7 @@
 namespace sumetora {
 namespace {
 
-std::string shown(const std::vector<std::u16string>& names)
-{
-    std::string text;
-    for (const auto& name : names)
-        text += "[" + toUtf8(name) + "]";
-    return text;
-}
+using fixture::shown;
 
 TEST(Erasearch, TrimmedKubunEqualsTheTrimmedEra)
 {
@@ -44,7 +38,7 @@ TEST(Erasearch, UnreadableFileAddsNothing)
     fixture::writeSearchFiles();
     std::filesystem::remove("あい.txt");
     std::filesystem::create_directory("あい.txt");
-    EXPECT_EQ(shown(erasearch(u"安土桃山")), shown({u"山内一豊"}));
+    EXPECT_EQ(shown(erasearch(u"安土桃山")), shown(std::vector<std::u16string>{u"山内一豊"}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "search/found_record.h"
+#include "search/record_field.h"
+#include "store/format/utf8.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora::fixture {
@@ -11,6 +14,23 @@ inline FieldTexts person(std::u16string kubun, std::u16string namae, std::u16str
                          std::u16string cho, std::u16string betu)
 {
     return texts({kubun, namae, yomi, u"1534", u"1582", u"", u"", bikou, cho, u"", betu});
+}
+
+// Result entries as "[name][name]", so that a failure reads as the list would.
+inline std::string shown(const std::vector<std::u16string>& names)
+{
+    std::string text;
+    for (const auto& name : names)
+        text += "[" + toUtf8(name) + "]";
+    return text;
+}
+
+inline std::string shown(const std::vector<FoundRecord>& found)
+{
+    std::vector<std::u16string> names;
+    for (const auto& record : found)
+        names.push_back(trimmedName(record.bytes));
+    return shown(names);
 }
 
 // Three of the nine kana files; the six others are missing until a scan

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -15,13 +16,7 @@ namespace {
 using Names = std::vector<std::u16string>;
 using Status = TextSearchResult::Status;
 
-std::string shown(const Names& names)
-{
-    std::string text;
-    for (const auto& name : names)
-        text += "[" + toUtf8(name) + "]";
-    return text;
-}
+using fixture::shown;
 
 class TextSearch : public ::testing::Test {
 protected:
@@ -66,7 +61,7 @@ TEST_F(TextSearch, EachModeExaminesItsFieldWithItsRule)
     };
     for (const auto& c : cases) {
         const TextSearchResult result = textsearch(c.mode, c.query);
-        EXPECT_EQ(shown(result.names), shown(c.names)) << static_cast<int>(c.mode) << " " << toUtf8(c.query);
+        EXPECT_EQ(shown(result.found), shown(c.names)) << static_cast<int>(c.mode) << " " << toUtf8(c.query);
         EXPECT_EQ(result.status, c.names.empty() ? Status::notFound : Status::found);
         EXPECT_FALSE(result.fname.has_value());
     }
@@ -86,16 +81,64 @@ TEST_F(TextSearch, ReadingSearchesTheRoutedFileOnlyAndMakesItCurrent)
         {u"や*よ", Status::found, {u"山内一豊", u"山内一豊"}, u"やわ.txt"},
         {u"お[", Status::invalidPattern, {}, u"うお.txt"},
         {u"", Status::invalidReading, {}, std::nullopt},
-        {u" おだ", Status::invalidReading, {}, std::nullopt},
-        {u"オダ", Status::invalidReading, {}, std::nullopt},
-        {u"ぴ", Status::invalidReading, {}, std::nullopt},
+        {u" おだ", Status::readingNotHiragana, {}, std::nullopt},
+        {u"オダ", Status::readingNotHiragana, {}, std::nullopt},
+        {u"織田", Status::readingNotHiragana, {}, std::nullopt},
+        {u"ぴ", Status::invalidReading, {}, std::nullopt},  // hiragana, but in no row
+        {u"んだ", Status::invalidReading, {}, std::nullopt},
     };
     for (const auto& c : cases) {
         const TextSearchResult result = textsearch(SearchMode::reading, c.query);
         EXPECT_EQ(result.status, c.status) << toUtf8(c.query);
-        EXPECT_EQ(shown(result.names), shown(c.names)) << toUtf8(c.query);
+        EXPECT_EQ(shown(result.found), shown(c.names)) << toUtf8(c.query);
         EXPECT_EQ(result.fname, c.fname) << toUtf8(c.query);
     }
+}
+
+// Each result is the record it was found in: namesakes in two files and in
+// one file are told apart by file and number, and carry their bytes.
+TEST_F(TextSearch, ResultsCarryTheirFileRecordNumberAndBytes)
+{
+    const struct {
+        SearchMode mode;
+        std::u16string query;
+        std::vector<std::pair<std::u16string, RecordNumber>> places;
+    } cases[] = {
+        {SearchMode::name, u"織田信長", {{u"あい.txt", 1}, {u"うお.txt", 3}}},
+        {SearchMode::reading, u"やまうち", {{u"やわ.txt", 1}, {u"やわ.txt", 3}}},
+        {SearchMode::allFields, u"治める", {{u"うお.txt", 1}, {u"やわ.txt", 1}}},
+    };
+    for (const auto& c : cases) {
+        const TextSearchResult result = textsearch(c.mode, c.query);
+        ASSERT_EQ(result.found.size(), c.places.size()) << toUtf8(c.query);
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            const FoundRecord& found = result.found[i];
+            EXPECT_EQ(std::make_pair(found.fname, found.n), c.places[i]) << toUtf8(c.query) << " #" << i;
+            EXPECT_EQ(found.bytes,
+                      fixture::readBytes(kanaPath(found.fname)).substr(recordOffset(found.n), kRecordSize));
+            EXPECT_FALSE(found.pastEnd);
+        }
+    }
+}
+
+// The all-fields mode looks in every field of every file, a word stored only
+// in 出身地 or only in 名言 included, one entry per record however many of its
+// fields hold the word.
+TEST_F(TextSearch, AllFieldsFindsAWordInAnyFieldOnceARecord)
+{
+    fixture::writePersons("さそ.txt", {fixture::texts({u"戦国", u"真田幸村", u"さなだゆきむら", u"", u"", u"信濃"}),
+                                       fixture::texts({u"江戸", u"杉田玄白", u"すぎたげんぱく", u"", u"", u"", u"", u"",
+                                                       u"", u"信濃の月を見る", u""}),
+                                       fixture::texts({u"戦国", u"信濃守", u"しなののかみ", u"", u"", u"信濃",
+                                                       u"信濃守", u"信濃を治める。", u"", u"", u""})});
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"信濃").found),
+              shown(Names{u"真田幸村", u"杉田玄白", u"信濃守"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"尾張を").found), shown(Names{u"織田信秀"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"おだのぶなが").found), shown(Names{u"織田信長", u"織田信長"}));
+    const TextSearchResult none = textsearch(SearchMode::allFields, u"薩摩");
+    EXPECT_EQ(none.status, Status::notFound);
+    EXPECT_TRUE(none.found.empty());
+    EXPECT_FALSE(none.fname.has_value());
 }
 
 TEST_F(TextSearch, EveryNameThenOneEmptyEntryPerFileForAnyName)
@@ -103,8 +146,12 @@ TEST_F(TextSearch, EveryNameThenOneEmptyEntryPerFileForAnyName)
     const Names expected{u"織田信長", u"安倍晴明", u"豊臣秀吉", u"",         u"織田信秀", u"小野小町",
                          u"織田信長", u"",         u"",         u"",         u"",         u"",
                          u"",         u"",         u"山内一豊", u"大田南畝", u"山内一豊", u""};
-    for (const std::u16string query : {u"", u"*"})
-        EXPECT_EQ(shown(textsearch(SearchMode::name, query).names), shown(expected)) << toUtf8(query);
+    for (const std::u16string query : {u"", u"*"}) {
+        const TextSearchResult result = textsearch(SearchMode::name, query);
+        EXPECT_EQ(shown(result.found), shown(expected)) << toUtf8(query);
+        EXPECT_EQ(std::ranges::count_if(result.found, [](const FoundRecord& f) { return f.pastEnd; }), 9)
+            << "the read that ends each file's scan is listed, but stands for nobody";
+    }
     for (const auto& file : kKanaFiles)
         EXPECT_TRUE(std::filesystem::is_regular_file(kanaPath(file.fileName))) << "missing files are created";
 }
@@ -136,9 +183,9 @@ TEST_F(TextSearch, QueriesFindTheTextTheySaveAs)
         {SearchMode::works, u"『—』", {u"～\\－"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shown(textsearch(c.mode, c.query).names), shown(c.names))
+        EXPECT_EQ(shown(textsearch(c.mode, c.query).found), shown(c.names))
             << static_cast<int>(c.mode) << " " << toUtf8(c.query);
-    EXPECT_EQ(shown(erasearch(u"〜")), shown({u"～\\－"}));
+    EXPECT_EQ(shown(erasearch(u"〜")), shown(Names{u"～\\－"}));
 }
 
 TEST_F(TextSearch, MalformedNamePatternIsReported)
@@ -146,7 +193,7 @@ TEST_F(TextSearch, MalformedNamePatternIsReported)
     for (const std::u16string query : {u"織田[", u"[織-信]"}) {
         const TextSearchResult result = textsearch(SearchMode::name, query);
         EXPECT_EQ(result.status, Status::invalidPattern) << toUtf8(query);
-        EXPECT_TRUE(result.names.empty());
+        EXPECT_TRUE(result.found.empty());
     }
 }
 
@@ -154,9 +201,9 @@ TEST_F(TextSearch, UnreadableFileAddsNothing)
 {
     std::filesystem::remove("うお.txt");
     std::filesystem::create_directory("うお.txt");
-    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").names), shown({u"織田信長"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::alias, u"").names),
-              shown({u"織田信長", u"安倍晴明", u"豊臣秀吉", u"山内一豊", u"大田南畝", u"山内一豊"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").found), shown(Names{u"織田信長"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::alias, u"").found),
+              shown(Names{u"織田信長", u"安倍晴明", u"豊臣秀吉", u"山内一豊", u"大田南畝", u"山内一豊"}));
     const TextSearchResult reading = textsearch(SearchMode::reading, u"おだ");
     EXPECT_EQ(reading.status, Status::notFound);
     EXPECT_EQ(reading.fname, u"うお.txt");
@@ -176,7 +223,7 @@ TEST(TextSearchOrder, NamesFollowTheCatalogueWhicheverFileFinishesFirst)
         fixture::writePersons(kanaPath(file.fileName), {fixture::person(u"戦国", name, u"おだ", u"", u"", u"")});
         expected.push_back(name);
     }
-    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").names), shown(expected));
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").found), shown(expected));
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ void newEntry(WindowTest& t)
     t.window().button(ControlId::newButton).click();
 }
 void searchResults(WindowTest& t) { t.search(u"た"); }
+void nameResults(WindowTest& t)
+{
+    t.clickMenu(ControlId::nameSearchItem);
+    t.search(u"武田");
+}
 void eraResults(WindowTest& t)
 {
     t.clickMenu(ControlId::eraSearchItem);
@@ -46,20 +51,20 @@ void changeSecondRecord(WindowTest& t)
 
 // clang-format off
 const Situation kSituations[] = {
-    {"browsing after start", [](WindowTest&) {}, ControlId::namesList, false, u""},
-    {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, ControlId::namesList, false, u""},
-    {"browsing after Register", [](WindowTest& t) { newEntry(t); registerEntry(t); }, ControlId::namesList, false, u""},
-    {"browsing after Overwrite", [](WindowTest& t) { selectPerson(t); overwrite(t); }, ControlId::namesList, false, u""},
+    {"browsing after start", [](WindowTest&) {}, ControlId::namesList, false, u"新規"},
+    {"browsing after a kana button", [](WindowTest& t) { selectPerson(t); t.clickKana(u"あい.txt"); }, ControlId::namesList, false, u"新規"},
+    {"browsing after Register", [](WindowTest& t) { newEntry(t); registerEntry(t); }, ControlId::namesList, false, u"新規"},
+    {"browsing after Overwrite", [](WindowTest& t) { selectPerson(t); overwrite(t); }, ControlId::namesList, false, u"新規"},
     {"browsing after Delete", [](WindowTest& t) {
          selectPerson(t);
          t.services.willAnswer(MessageAnswer::no);
          t.window().button(ControlId::deleteButton).click();
-     }, ControlId::namesList, false, u""},
+     }, ControlId::namesList, false, u"新規"},
     {"person selected", selectPerson, ControlId::namesList, false, u"新規 上書 削除"},
     {"a name selected whose record changed since it was listed",
      [](WindowTest& t) { changeSecondRecord(t); selectPerson(t); }, ControlId::namesList, false, u"新規 上書 削除"},
     {"browsing after an undo", [](WindowTest& t) { selectPerson(t); overwrite(t); t.clickMenu(ControlId::undoItem); }, ControlId::namesList,
-     false, u""},
+     false, u"新規"},
     {"typing kept after an Overwrite of a record changed elsewhere",
      [](WindowTest& t) { selectPerson(t); changeSecondRecord(t); overwrite(t); }, ControlId::namesList, false, u"新規"},
     {"typing kept after a Register into a file changed elsewhere",
@@ -71,11 +76,23 @@ const Situation kSituations[] = {
     {"era list open over results", [](WindowTest& t) { searchResults(t); t.clickMenu(ControlId::eraSearchItem); t.clickMenu(ControlId::nameSearchItem); },
      ControlId::resultsList, true, u""},
     {"era list open after a kana button", [](WindowTest& t) { t.clickMenu(ControlId::eraSearchItem); t.clickKana(u"かこ.txt"); },
-     ControlId::namesList, true, u""},
+     ControlId::namesList, true, u"新規"},
     {"era results", [](WindowTest& t) { selectPerson(t); eraResults(t); }, ControlId::resultsList, false, u"新規 上書"},
     {"era results after New", [](WindowTest& t) { newEntry(t); eraResults(t); }, ControlId::resultsList, false, u"新規 登録"},
     {"a result opened", [](WindowTest& t) { selectPerson(t); eraResults(t); t.window().listBox(ControlId::resultsList).userSelect(0); },
-     ControlId::resultsList, false, u"新規 上書"},
+     ControlId::resultsList, false, u"新規 上書 削除"},
+    {"a search result opened", [](WindowTest& t) { nameResults(t); t.window().listBox(ControlId::resultsList).userSelect(0); },
+     ControlId::resultsList, false, u"上書 削除"},
+    {"a result opened whose record changed since the search", [](WindowTest& t) {
+         nameResults(t);
+         changeSecondRecord(t);
+         t.window().listBox(ControlId::resultsList).userSelect(0);
+     }, ControlId::resultsList, false, u""},
+    {"Delete of an opened result", [](WindowTest& t) {
+         nameResults(t);
+         t.window().listBox(ControlId::resultsList).userSelect(0);
+         t.clickAnsweringYes(ControlId::deleteButton);
+     }, ControlId::resultsList, false, u""},
     {"Register while results are shown", [](WindowTest& t) { newEntry(t); searchResults(t); registerEntry(t); },
      ControlId::resultsList, false, u""},
     {"Overwrite while results are shown", [](WindowTest& t) {
@@ -101,11 +118,12 @@ TEST_F(WindowTest, EachSituationShowsItsListsAndLiveButtons)
         EXPECT_EQ(window().listBox(ControlId::resultsList).visible(), !list1);
         EXPECT_EQ(window().listBox(ControlId::erasList).visible(), situation.eraListShown);
         EXPECT_EQ(liveEditingButtons(), situation.liveButtons);
-        // Between events List1 is enabled, and Delete is live only for a name selected in the shown List1.
+        // Between events List1 is enabled, and Delete is live only for an entry selected in the list shown.
         EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
         if (window().button(ControlId::deleteButton).enabled()) {
-            EXPECT_TRUE(window().listBox(ControlId::namesList).visible() &&
-                        window().listBox(ControlId::namesList).selectedIndex() >= 0);
+            const ListBox& shownList =
+                list1 ? window().listBox(ControlId::namesList) : window().listBox(ControlId::resultsList);
+            EXPECT_GE(shownList.selectedIndex(), 0);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "support/file_size_limit.h"
@@ -12,6 +14,7 @@ using EditingTest = WindowTest;
 const FieldTexts kenshin = person({u"戦国", u"上杉謙信", u"うえすぎけんしん", u"1530", u"1578"});
 const FieldTexts shingen = person({u"戦国", u"武田信玄", u"たけだしんげん", u"1521", u"1573"});
 const FieldTexts ujiyasu = person({u"戦国", u"北条氏康", u"ほうじょううじやす", u"1515", u"1571"});
+const FieldTexts nagamasa = person({u"戦国", u"浅井長政", u"あざいながまさ", u"1545", u"1573", u"近江"});
 const FieldTexts motonari = person({u"戦国", u"毛利元就", u"もうりもとなり", u"1497", u"1571", u"安芸"});
 
 // Records what the real window would be told: focus requests, and List1's
@@ -43,21 +46,81 @@ TEST_F(EditingTest, NewThenRegisterInsertsThePersonAfterTheSelectedOne)
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1)
         << "New keeps the selection that decides the place";
 
-    type(motonari);
+    type(nagamasa);
     window().button(ControlId::registerButton).click();
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, motonari, ujiyasu}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, nagamasa, ujiyasu}));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
-              (std::vector<std::u16string>{u"上杉謙信", u"武田信玄", u"毛利元就", u"北条氏康"}));
+              (std::vector<std::u16string>{u"上杉謙信", u"武田信玄", u"浅井長政", u"北条氏康"}));
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(observer.list1ChangedWhileDisabled) << "List1 cannot be clicked while it is refilled";
     EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_EQ(form->n(), 1);
     window().listBox(ControlId::namesList).setObserver(nullptr);
     window().textBox(ControlId::nameBox).setObserver(nullptr);
+}
+
+// 新規 is live whenever the kana list is shown, so an empty group gets its
+// first person; with nothing selected 登録 puts the person first.
+TEST_F(EditingTest, AnEmptyGroupGetsItsFirstPersonAndNothingSelectedRegistersFirst)
+{
+    start();
+    ASSERT_EQ(liveEditingButtons(), u"新規");
+    window().button(ControlId::newButton).click();
+    type(nagamasa);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), fixture::recordBytes(nagamasa));
+
+    clickKana(u"うお.txt");  // missing until now
+    EXPECT_EQ(liveEditingButtons(), u"新規");
+    window().button(ControlId::newButton).click();
+    type(kenshin);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"うお.txt"), fixture::recordBytes(kenshin));
+
+    writeFile(u"あい.txt", {nagamasa, shingen});
+    clickKana(u"あい.txt");
+    window().button(ControlId::newButton).click();
+    const FieldTexts asano = person({u"江戸", u"浅野長矩", u"あさのながのり", u"1667", u"1701"});
+    type(asano);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({asano, nagamasa, shingen}));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A reading files the person in the group its first character routes to,
+// where the reading search looks; 登録 elsewhere writes nothing.
+TEST_F(EditingTest, RegisterOfAReadingOfAnotherGroupIsRefused)
+{
+    writeFile(u"あい.txt", {nagamasa});
+    start();
+    window().button(ControlId::newButton).click();
+    const FieldTexts ryoma = person({u"江戸", u"坂本龍馬", u"さかもとりょうま", u"1836", u"1867"});
+    type(ryoma);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(services.messages,
+              std::vector<ShownMessage>{errorBox(u"読み「さかもとりょうま」は「さそ」の組なので、"
+                                                 u"登録しませんでした。「さそ」を開いてから登録してください。")});
+    EXPECT_EQ(fileBytes(u"あい.txt"), fixture::recordBytes(nagamasa));
+    EXPECT_FALSE(std::filesystem::exists(kanaPath(u"さそ.txt")));
+    EXPECT_EQ(boxes(), ryoma) << "the typing stays";
+    EXPECT_EQ(liveEditingButtons(), u"新規 登録");
+    EXPECT_EQ(services.beeps, 0);
+
+    // A reading that routes nowhere is stored where the user is.
+    for (const std::u16string reading : {u"", u"リョウマ", u"龍馬", u"んま"}) {
+        SCOPED_TRACE(::testing::PrintToString(reading));
+        clickKana(u"あい.txt");
+        window().button(ControlId::newButton).click();
+        type(person({u"江戸", u"坂本龍馬", reading}));
+        window().button(ControlId::registerButton).click();
+        EXPECT_EQ(fileBytes(u"あい.txt").substr(0, kRecordSize),
+                  fixture::recordBytes(person({u"江戸", u"坂本龍馬", reading})));
+    }
+    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothing)
@@ -66,7 +129,7 @@ TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothi
     start();
     window().listBox(ControlId::namesList).userSelect(1);
     window().button(ControlId::newButton).click();
-    FieldTexts tooLong = motonari;
+    FieldTexts tooLong = nagamasa;
     tooLong[static_cast<std::size_t>(FieldId::namae)] = u"一二三四五六七八九十1";  // 21 bytes
     type(tooLong);
     window().button(ControlId::registerButton).click();
@@ -75,9 +138,9 @@ TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothi
     EXPECT_EQ(boxes(), tooLong);
     EXPECT_EQ(liveEditingButtons(), u"新規 登録");
 
-    type(motonari);
+    type(nagamasa);
     window().button(ControlId::registerButton).click();
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, motonari}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, nagamasa}));
 }
 
 // Each refusal names its field as the user knows it.
@@ -103,7 +166,7 @@ TEST_F(EditingTest, ARefusedFieldIsNamedInTheMessage)
     start();
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.message));
-        FieldTexts typed = motonari;
+        FieldTexts typed = nagamasa;
         typed[static_cast<std::size_t>(c.field)] = c.text;
         window().listBox(ControlId::namesList).userSelect(0);
         window().button(ControlId::newButton).click();
@@ -150,7 +213,7 @@ TEST_F(EditingTest, OverwriteAnsweredYesReplacesTheRecordShownInPlace)
     EXPECT_EQ(window().listBox(ControlId::namesList).count(), 3);
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_EQ(form->n(), 1);
 }
 
@@ -250,7 +313,7 @@ TEST_F(EditingTest, DeleteAnsweredYesDropsTheSelectedLineAskingForTheTrimmedName
               (std::vector<std::u16string>{u"上杉謙信", u"北条氏康"}));
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_EQ(form->n(), 1);
 }
 
@@ -265,7 +328,7 @@ TEST_F(EditingTest, DeleteAnsweredNoRelistsButDeletesNothing)
     EXPECT_EQ(window().listBox(ControlId::namesList).count(), 2);
     EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
     EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
 }
 
 TEST_F(EditingTest, TheFirstPersonOfAFileCannotBeDeletedNorNobody)
@@ -301,7 +364,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
 {
     // clang-format off
     const FailedWrite cases[] = {
-        {"Register", 2000, [](EditingTest& t) { t.window().button(ControlId::newButton).click(); t.type(motonari); },
+        {"Register", 2000, [](EditingTest& t) { t.window().button(ControlId::newButton).click(); t.type(nagamasa); },
          ControlId::registerButton},
         {"Overwrite", 522, [](EditingTest& t) { t.window().textBox(ControlId::rankBox).setText(u"信濃守"); t.services.willAnswer(MessageAnswer::yes); },
          ControlId::overwriteButton},
@@ -329,6 +392,91 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);
         EXPECT_EQ(liveEditingButtons(), live);
         EXPECT_EQ(services.beeps, 0);
+    }
+}
+
+// A beep announces a written 登録 or 上書, an undo, and a refused 削除 of a
+// file's first person; nothing else beeps, a written 削除 included.
+TEST_F(EditingTest, EachCommandBeepsOnlyAsItShould)
+{
+    const auto select = [](WindowTest& t, int entry) { t.window().listBox(ControlId::namesList).userSelect(entry); };
+    const struct {
+        const char* command;
+        std::function<void(WindowTest&)> run;
+        int beeps;
+    } cases[] = {
+        {"kana button", [](WindowTest& t) { t.clickKana(u"うお.txt"); }, 0},
+        {"click in the kana list", [&](WindowTest& t) { select(t, 1); }, 0},
+        {"新規", [](WindowTest& t) { t.window().button(ControlId::newButton).click(); }, 0},
+        {"登録 written",
+         [](WindowTest& t) {
+             t.window().button(ControlId::newButton).click();
+             t.type(nagamasa);
+             t.window().button(ControlId::registerButton).click();
+         },
+         1},
+        {"登録 refused",
+         [](WindowTest& t) {
+             t.window().button(ControlId::newButton).click();
+             t.type(person({u"戦国", u"一二三四五六七八九十1"}));
+             t.window().button(ControlId::registerButton).click();
+         },
+         0},
+        {"上書 written",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.clickAnsweringYes(ControlId::overwriteButton);
+         },
+         1},
+        {"上書 answered No",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.services.willAnswer(MessageAnswer::no);
+             t.window().button(ControlId::overwriteButton).click();
+         },
+         0},
+        {"削除 written",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.clickAnsweringYes(ControlId::deleteButton);
+         },
+         0},
+        {"削除 answered No",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.services.willAnswer(MessageAnswer::no);
+             t.window().button(ControlId::deleteButton).click();
+         },
+         0},
+        {"削除 of the first person",
+         [&](WindowTest& t) {
+             select(t, 0);
+             t.window().button(ControlId::deleteButton).click();
+         },
+         1},
+        {"元に戻す",
+         [&](WindowTest& t) {
+             select(t, 1);
+             t.clickAnsweringYes(ControlId::deleteButton);
+             t.services.beeps = 0;
+             t.clickMenu(ControlId::undoItem);
+         },
+         1},
+        {"search", [](WindowTest& t) { t.search(u"あ"); }, 0},
+        {"era pick",
+         [](WindowTest& t) {
+             t.clickMenu(ControlId::eraSearchItem);
+             t.window().listBox(ControlId::erasList).userSelect(7);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        writeFile(u"あい.txt", {kenshin, shingen, ujiyasu});
+        start();
+        services.beeps = 0;
+        c.run(*this);
+        EXPECT_EQ(services.beeps, c.beeps);
     }
 }
 

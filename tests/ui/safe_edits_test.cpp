@@ -17,7 +17,7 @@ using SafeEditTest = WindowTest;
 
 const FieldTexts takauji = person({u"南北朝", u"足利尊氏", u"あしかがたかうじ", u"1305", u"1358"});
 const FieldTexts tadayoshi = person({u"南北朝", u"足利直義", u"あしかがただよし", u"1306", u"1352"});
-const FieldTexts moronao = person({u"南北朝", u"高師直", u"こうのもろなお", u"?", u"1351"});
+const FieldTexts motouji = person({u"南北朝", u"足利基氏", u"あしかがもとうじ", u"?", u"1367"});
 const FieldTexts yoshiakira = person({u"南北朝", u"足利義詮", u"あしかがよしあきら", u"1330", u"1367"});
 
 FieldTexts with(FieldTexts texts, FieldId id, std::u16string text)
@@ -79,21 +79,21 @@ TEST_F(SafeEditTest, AnEditAimedAtARecordChangedElsewhereWritesNothing)
     // clang-format off
     const ChangedElsewhere cases[] = {
         {"Register after a person another window moved down", {takauji, tadayoshi}, 0,
-         [](WindowTest& t) { newEntry(t, moronao); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {},
+         [](WindowTest& t) { newEntry(t, motouji); }, {yoshiakira, takauji, tadayoshi}, registerTyped, {},
          registerAgain, u"新規 登録"},
         {"Overwrite of a person another window moved down", {takauji, tadayoshi}, 1, typeOffice,
-         {takauji, moronao, tadayoshi}, overwriteYes, {kOverwriteQuestion}, overwriteAgain, u"新規"},
+         {takauji, motouji, tadayoshi}, overwriteYes, {kOverwriteQuestion}, overwriteAgain, u"新規"},
         {"Overwrite of a record another program edited", {takauji, tadayoshi}, 1, typeOffice,
          {takauji, with(tadayoshi, FieldId::bikou, u"観応の擾乱。")}, overwriteYes, {kOverwriteQuestion},
          overwriteAgain, u"新規"},
         {"Overwrite of the record just after the last", {takauji, tadayoshi}, 1, typeOffice, {takauji},
          overwriteYes, {kOverwriteQuestion}, overwriteAgain, u"新規"},
         {"Delete of a person another window moved down", {takauji, tadayoshi}, 1, [](WindowTest&) {},
-         {takauji, moronao, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}},
-         pickAgain, u""},
-        {"Delete after a person in front was deleted", {takauji, tadayoshi, moronao}, 2, [](WindowTest&) {},
-         {takauji, moronao}, deleteYes, {{u"高師直 を削除しますか？", u"削除", MessageButtons::yesNo}},
-         pickAgain, u""},
+         {takauji, motouji, tadayoshi}, deleteYes, {{u"足利直義 を削除しますか？", u"削除", MessageButtons::yesNo}},
+         pickAgain, u"新規"},
+        {"Delete after a person in front was deleted", {takauji, tadayoshi, motouji}, 2, [](WindowTest&) {},
+         {takauji, motouji}, deleteYes, {{u"足利基氏 を削除しますか？", u"削除", MessageButtons::yesNo}},
+         pickAgain, u"新規"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -131,15 +131,15 @@ TEST_F(SafeEditTest, ARefusedRegisterIsRetriedWithTheKeptTyping)
         int pick;  // -1: nothing picked before the retry
         std::vector<FieldTexts> saved;
     } retries[] = {
-        {"nothing picked: first in the file", -1, {moronao, yoshiakira, takauji, tadayoshi}},
-        {"after the person picked", 1, {yoshiakira, takauji, moronao, tadayoshi}},
+        {"nothing picked: first in the file", -1, {motouji, yoshiakira, takauji, tadayoshi}},
+        {"after the person picked", 1, {yoshiakira, takauji, motouji, tadayoshi}},
     };
     for (const auto& r : retries) {
         SCOPED_TRACE(r.story);
         writeFile(u"あい.txt", {takauji, tadayoshi});
         start();
         window().listBox(ControlId::namesList).userSelect(0);
-        newEntry(*this, moronao);
+        newEntry(*this, motouji);
         writeFile(u"あい.txt", {yoshiakira, takauji, tadayoshi});
         registerTyped(*this);
         ASSERT_EQ(services.messages, std::vector<ShownMessage>{changedElsewhere(registerAgain)});
@@ -147,13 +147,13 @@ TEST_F(SafeEditTest, ARefusedRegisterIsRetriedWithTheKeptTyping)
 
         if (r.pick >= 0)
             window().listBox(ControlId::namesList).userSelect(r.pick);
-        EXPECT_EQ(boxes(), moronao);
+        EXPECT_EQ(boxes(), motouji);
         EXPECT_EQ(liveEditingButtons(), u"新規 登録");
         registerTyped(*this);
         EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(r.saved));
         EXPECT_TRUE(allTextBoxesEmpty());
-        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_EQ(liveEditingButtons(), u"新規");
     }
 }
 
@@ -166,12 +166,12 @@ TEST_F(SafeEditTest, ARefusedOverwriteIsRetriedByPickingTheSamePersonAgain)
     window().listBox(ControlId::namesList).userSelect(1);
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     const FieldTexts typed = boxes();
-    writeFile(u"あい.txt", {takauji, moronao, tadayoshi});
+    writeFile(u"あい.txt", {takauji, motouji, tadayoshi});
     overwriteYes(*this);
     ASSERT_EQ(services.messages.back(), changedElsewhere(overwriteAgain));
 
     window().listBox(ControlId::namesList).userSelect(1);
-    EXPECT_EQ(boxes(), typed) << "高師直 is not the person typed over";
+    EXPECT_EQ(boxes(), typed) << "足利基氏 is not the person typed over";
     EXPECT_EQ(liveEditingButtons(), u"新規");
     window().listBox(ControlId::namesList).userSelect(2);
     EXPECT_EQ(boxes(), typed);
@@ -180,12 +180,12 @@ TEST_F(SafeEditTest, ARefusedOverwriteIsRetriedByPickingTheSamePersonAgain)
     services.messages.clear();
     overwriteYes(*this);
     EXPECT_EQ(services.messages, std::vector<ShownMessage>{kOverwriteQuestion});
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
     EXPECT_TRUE(allTextBoxesEmpty());
 
     // Once the boxes are emptied, a click shows the person again.
     window().listBox(ControlId::namesList).userSelect(1);
-    EXPECT_EQ(boxes(), moronao);
+    EXPECT_EQ(boxes(), motouji);
 }
 
 // The same from an era search's results, where List1 is out of view.
@@ -201,18 +201,19 @@ TEST_F(SafeEditTest, ARefusedOverwriteOfASearchResultIsRetriedByOpeningItAgain)
     window().listBox(ControlId::resultsList).userSelect(1);
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     const FieldTexts typed = boxes();
-    writeFile(u"あい.txt", {takauji, moronao, tadayoshi});
+    writeFile(u"あい.txt", {takauji, motouji, tadayoshi});
     overwriteYes(*this);
     ASSERT_EQ(services.messages.back(), changedElsewhere(overwriteAgain));
 
+    // New stays off while the results are in view, as after any search.
     window().listBox(ControlId::resultsList).userSelect(0);
     EXPECT_EQ(boxes(), typed);
-    EXPECT_EQ(liveEditingButtons(), u"新規");
+    EXPECT_EQ(liveEditingButtons(), u"");
     window().listBox(ControlId::resultsList).userSelect(1);
     EXPECT_EQ(boxes(), typed);
-    EXPECT_EQ(liveEditingButtons(), u"新規 上書");
+    EXPECT_EQ(liveEditingButtons(), u"上書");
     overwriteYes(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
 }
 
 TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
@@ -226,13 +227,13 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
     // Both pick 尊氏 and register a person after him, in turn.
     window().listBox(ControlId::namesList).userSelect(0);
     other.controls().listBox(ControlId::namesList).userSelect(0);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     other.controls().button(ControlId::newButton).click();
     for (const FieldSpec& fieldSpec : kFields)
         other.controls().fieldBox(fieldSpec.id).setText(yoshiakira[static_cast<std::size_t>(fieldSpec.id)]);
     window().button(ControlId::registerButton).click();
     other.controls().button(ControlId::registerButton).click();
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, moronao, tadayoshi}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, motouji, tadayoshi}));
     EXPECT_TRUE(otherServices.messages.empty());
 
     // This window shows 直義; the other one deletes a person in front of him.
@@ -243,13 +244,13 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
     other.controls().button(ControlId::deleteButton).click();
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "高師直 was not overwritten";
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, tadayoshi})) << "足利基氏 was not overwritten";
 
     // Picked again, 直義 is overwritten where he stands now.
     window().listBox(ControlId::namesList).userSelect(2);
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
     overwriteYes(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, with(tadayoshi, FieldId::kani, u"左兵衛督")}));
     EXPECT_TRUE(otherServices.allAnswersUsed());
 }
 
@@ -257,7 +258,7 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
 // after it no longer match their records: clicking one shows nobody.
 TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEarlierPerson)
 {
-    std::string zeroName = fixture::recordBytes(moronao);
+    std::string zeroName = fixture::recordBytes(motouji);
     zeroName[field(FieldId::namae).offset] = '\0';
     const std::string bytes = fixture::recordBytes(takauji) + zeroName + recordsBytes({tadayoshi, yoshiakira});
     writeFileBytes(u"あい.txt", bytes);
@@ -288,14 +289,14 @@ TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEa
 // keeps the window as it was.
 TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
 {
-    std::string broken = fixture::recordBytes(moronao);
+    std::string broken = fixture::recordBytes(motouji);
     broken.replace(field(FieldId::bikou).offset, 2, "\r\n");
     const std::string bytes = recordsBytes({takauji, tadayoshi}) + broken + fixture::recordBytes(yoshiakira);
     const struct {
         const char* name;
         std::function<void(WindowTest&)> type, command;
     } commands[] = {
-        {"Register", [](WindowTest& t) { newEntry(t, moronao); }, registerTyped},
+        {"Register", [](WindowTest& t) { newEntry(t, motouji); }, registerTyped},
         {"Overwrite", [](WindowTest& t) { t.window().textBox(ControlId::rankBox).setText(u"左兵衛督"); }, overwriteYes},
         {"Delete", [](WindowTest&) {}, deleteYes},
     };
@@ -325,7 +326,7 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
     writeFile(u"あい.txt", {takauji, tadayoshi});
     start();
     window().listBox(ControlId::namesList).userSelect(0);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     {
         const FolderLock otherWindow("");
         registerTyped(*this);
@@ -335,11 +336,11 @@ TEST_F(SafeEditTest, ASaveWhileAnotherWindowKeepsTheFolderLockIsRefusedAfterItsT
         std::vector<ShownMessage>{errorBox(
             u"ほかのウィンドウが書き込み中のため、「あい.txt」に書き込めません。しばらくしてからやり直してください。")});
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
-    EXPECT_EQ(boxes(), moronao);
+    EXPECT_EQ(boxes(), motouji);
     EXPECT_EQ(liveEditingButtons(), u"新規 登録");
 
     registerTyped(*this);
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, moronao, tadayoshi})) << "a retry goes through";
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, motouji, tadayoshi})) << "a retry goes through";
 }
 
 TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
@@ -352,7 +353,7 @@ TEST_F(SafeEditTest, AFifoListsNobodyAndRefusesEveryEditWithTheWriteFailure)
     ::alarm(20);  // a blocked open ends the test run rather than hanging it
     overwriteYes(*this);
     deleteYes(*this);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     registerTyped(*this);
     const ShownMessage failure = errorBox(u"「あい.txt」に書き込めません。");
     EXPECT_EQ(services.messages,
@@ -408,12 +409,12 @@ TEST_F(SafeEditTest, ARefusedSaveNamesItsCause)
         writeFile(u"あい.txt", {takauji, tadayoshi});
         start();
         window().listBox(ControlId::namesList).userSelect(0);
-        newEntry(*this, moronao);
+        newEntry(*this, motouji);
         services.messages.clear();
         c.make();
         const auto shown = [&] {
             registerTyped(*this);
-            return services.messages == std::vector<ShownMessage>{errorBox(c.message)} && boxes() == moronao;
+            return services.messages == std::vector<ShownMessage>{errorBox(c.message)} && boxes() == motouji;
         };
         EXPECT_TRUE(c.withoutOverride ? fixture::inChildWithoutOverride(shown) == 1 : shown());
         std::filesystem::permissions(".", std::filesystem::perms::owner_all);
@@ -430,14 +431,14 @@ TEST_F(SafeEditTest, ASaveOnAFullDeviceSaysSo)
     writeFile(u"あい.txt", {takauji, tadayoshi});
     start();
     window().listBox(ControlId::namesList).userSelect(0);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     device.fill();
     registerTyped(*this);
     EXPECT_EQ(services.messages,
               std::vector<ShownMessage>{errorBox(
                   u"ディスクに空きがないため、「あい.txt」に書き込めません。空きを作ってからやり直してください。")});
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, tadayoshi}));
-    EXPECT_EQ(boxes(), moronao);
+    EXPECT_EQ(boxes(), motouji);
 }
 
 TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIntoNorDeletedFrom)
@@ -448,7 +449,7 @@ TEST_F(SafeEditTest, AFileWithAnotherHardLinkIsOverwrittenButNeitherRegisteredIn
     window().listBox(ControlId::namesList).userSelect(1);
     deleteYes(*this);
     window().listBox(ControlId::namesList).userSelect(1);
-    newEntry(*this, moronao);
+    newEntry(*this, motouji);
     registerTyped(*this);
     const ShownMessage shared =
         errorBox(u"「あい.txt」はハードリンクでほかの名前とも共有されているため、登録と削除はできません。");

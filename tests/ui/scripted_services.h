@@ -44,10 +44,12 @@ public:
         return answer;
     }
     void beep() override { ++beeps; }
+    void setTitle(std::u16string_view text) override { title = text; }
     void repaint() override { ++repaints; }
     void quit() override { ++quits; }
 
     std::vector<ShownMessage> messages;
+    std::u16string title;
     int beeps = 0;
     int repaints = 0;
     int quits = 0;

@@ -1,5 +1,6 @@
 #include "search/search_mode.h"
 #include "store/format/era_names.h"
+#include "ui/search_mode_words.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {
@@ -9,7 +10,7 @@ using SearchTest = WindowTest;
 
 const FieldTexts takauji = person({u"南北朝", u"足利尊氏", u"あしかがたかうじ", u"1305", u"1358"});
 const FieldTexts nobunaga = person({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"",
-                                    u"本能寺で倒れる。", u"『信長公記』", u"", u"吉法師"});
+                                    u"本能寺で倒れる。", u"『信長公記』", u"是非に及ばず", u"吉法師"});
 const FieldTexts sourin = person({u"戦国", u"大友宗麟", u"おおともそうりん", u"1530", u"1587"});
 const FieldTexts nagamasu = person({u"安土桃山", u"織田長益", u"おだながます", u"1547", u"1622"});
 const FieldTexts kazutoyo = person({u"安土桃山", u"山内一豊", u"やまうちかずとよ", u"1545", u"1605", u"尾張", u"",
@@ -40,21 +41,36 @@ TEST_F(SearchTest, AReadingSearchListsTheMatchesOfTheRoutedFileAndMakesItCurrent
               (std::vector<ShownMessage>{{u"その名前の人物は見つかりません。", u"検索", MessageButtons::ok}}));
 }
 
+// A reading is typed in hiragana: a first character of another script is
+// told how to search instead; an empty query or a hiragana of no group is
+// simply refused.
 TEST_F(SearchTest, AReadingThatBeginsOutsideTheKanaRowsIsRefused)
 {
     writeFile(u"あい.txt", {takauji});
     start();
-    for (const std::u16string query : {u"", u" おだ", u"オダ", u"ぴかそ"}) {
-        SCOPED_TRACE(::testing::PrintToString(query));
+    const std::u16string notHiragana = u"読みはひらがなで入力してください。漢字の名前は検索オプションの「名前検索」で、"
+                                       u"どの項目の語句も「全項目検索」で探せます。";
+    const struct {
+        std::u16string query;
+        std::u16string message;
+    } cases[] = {
+        {u"足利", notHiragana},
+        {u"オダ", notHiragana},
+        {u" おだ", notHiragana},
+        {u"", u"入力文字が不正です。"},
+        {u"ぴかそ", u"入力文字が不正です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.query));
         window().listBox(ControlId::resultsList).addItem(u"前の結果");
         services.messages.clear();
-        search(query);
-        EXPECT_EQ(services.messages,
-                  (std::vector<ShownMessage>{{u"入力文字が不正です。", u"検索", MessageButtons::ok}}));
+        search(c.query);
+        EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{c.message, u"検索", MessageButtons::ok}}));
         EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
         EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
         EXPECT_FALSE(window().listBox(ControlId::namesList).visible());
         EXPECT_EQ(form->fname(), u"あい.txt");
+        EXPECT_EQ(form->kop(), SearchMode::reading);
     }
 }
 
@@ -101,6 +117,21 @@ TEST_F(SearchTest, EachTextModeSearchesAllFilesInCatalogueOrder)
          {u"織田信長"},
          u"記録",
          u"その語句は見つかりません。"},
+        // 尾張 is stored only as 出身地, 是非 only in 名言.
+        {ControlId::allFieldsSearchItem,
+         SearchMode::allFields,
+         u"語句を入力",
+         u"尾張",
+         {u"織田信長", u"山内一豊"},
+         u"薩摩",
+         u"その語句は見つかりません。"},
+        {ControlId::allFieldsSearchItem,
+         SearchMode::allFields,
+         u"語句を入力",
+         u"是非",
+         {u"織田信長"},
+         u"是非を",
+         u"その語句は見つかりません。"},
     };
     start();
     for (const auto& mode : cases) {
@@ -119,7 +150,9 @@ TEST_F(SearchTest, EachTextModeSearchesAllFilesInCatalogueOrder)
     }
 }
 
-TEST_F(SearchTest, TheEraListGrowsByTenEachTimeAndAPickListsThatEraFromAllFiles)
+// The era list holds the ten eras once however often it opens, and a pick
+// leaves the mode the prompt shows, so the next query searches that way.
+TEST_F(SearchTest, AnEraPickListsThatEraFromAllFilesAndLeavesThePromptsMode)
 {
     writeFile(u"うお.txt", {nobunaga, nagamasu});
     writeFile(u"やわ.txt", {kazutoyo});
@@ -135,68 +168,55 @@ TEST_F(SearchTest, TheEraListGrowsByTenEachTimeAndAPickListsThatEraFromAllFiles)
     EXPECT_TRUE(services.messages.empty());
 
     clickMenu(ControlId::eraSearchItem);
-    ASSERT_EQ(window().listBox(ControlId::erasList).count(), 20);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(window().listBox(ControlId::erasList).item(i), kEraNames[static_cast<std::size_t>(i % 10)]);
+    clickMenu(ControlId::eraSearchItem);
+    EXPECT_EQ(window().listBox(ControlId::erasList).items(),
+              std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()))
+        << "after three opens";
+    window().listBox(ControlId::erasList).userSelect(8);  // 安土桃山
+    EXPECT_EQ(trimmedItems(window().listBox(ControlId::resultsList)), names({u"織田長益", u"山内一豊"}));
+    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
+    EXPECT_FALSE(window().listBox(ControlId::erasList).visible() || window().listBox(ControlId::namesList).visible());
+    EXPECT_EQ(form->kop(), SearchMode::phrase);
+    search(u"土佐");
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"山内一豊"}))
+        << "the next query searches the notes, as the prompt 語句を入力 says";
+
+    clickMenu(ControlId::eraSearchItem);
     clickMenu(ControlId::readingSearchItem);  // the era list stays over the search area
     EXPECT_TRUE(window().listBox(ControlId::erasList).visible());
     EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), u"読みを入力");
-
-    window().listBox(ControlId::erasList).userSelect(18);  // 安土桃山 of the second ten
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田長益", u"山内一豊"}));
-    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
-    EXPECT_FALSE(window().listBox(ControlId::erasList).visible() || window().listBox(ControlId::namesList).visible());
-    EXPECT_EQ(form->kop(), SearchMode::reading);
-
-    clickMenu(ControlId::eraSearchItem);
     window().listBox(ControlId::erasList).userSelect(0);  // 古代: nobody
     EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
     EXPECT_EQ(services.messages,
               (std::vector<ShownMessage>{{u"その時代の人物は見つかりません。", u"検索", MessageButtons::ok}}));
+    EXPECT_EQ(form->kop(), SearchMode::reading);
+    search(u"おだ");
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田信長", u"織田長益"}));
 }
 
-TEST_F(SearchTest, AResultOpensFromTheLastFileThatHoldsTheNameWithTheYearsAsStored)
+// The menu's search modes are one radio group: the check mark is on the
+// current mode after each choice, and after an era pick on the prompt's mode.
+TEST_F(SearchTest, TheCurrentModeCarriesTheCheckMark)
 {
-    const FieldTexts inKako = person({u"戦国", u"今川義元", u"いまがわよしもと", u"1519", u"1560"});
-    const FieldTexts inYawa = person({u"戦国", u"今川義元", u"よしもと", u"1500", u"1560", u"駿河"});
-    writeFile(u"かこ.txt", {inKako});
-    writeFile(u"やわ.txt", {kazutoyo, inYawa});
     start();
+    const auto checkedItems = [this] {
+        std::vector<std::u16string> checked;
+        for (const SearchModeWords& words : kSearchModeWords)
+            if (window().menuItem(words.menuItem).checked())
+                checked.push_back(window().menuItem(words.menuItem).caption());
+        return checked;
+    };
+    EXPECT_EQ(checkedItems(), names({u"読み検索"}));
+    for (const SearchModeWords& words : kSearchModeWords) {
+        clickMenu(words.menuItem);
+        EXPECT_EQ(checkedItems(), std::vector<std::u16string>{window().menuItem(words.menuItem).caption()});
+        EXPECT_EQ(form->kop(), words.mode);
+    }
     clickMenu(ControlId::nameSearchItem);
-    search(u"今川");
-    ASSERT_EQ(window().listBox(ControlId::resultsList).items(), names({u"今川義元", u"今川義元"}));
-    window().listBox(ControlId::resultsList).userSelect(0);
-    EXPECT_EQ(form->fname(), u"やわ.txt");
-    EXPECT_EQ(form->n(), 2);
-    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"駿河");
-    EXPECT_EQ(window().textBox(ControlId::birthYearBox).text(), u"1500  ");
-    EXPECT_EQ(window().textBox(ControlId::deathYearBox).text(), u"1560  ");
-    EXPECT_EQ(window().textBox(ControlId::ageAtDeathBox).text(), u"61");
-    EXPECT_EQ(window().textBox(ControlId::queryBox).text(), u"") << "a new search needs a new query";
-    EXPECT_EQ(services.repaints, 1);
-    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
-}
-
-TEST_F(SearchTest, TheReadingModeOpensTheLastRecordOfTheNameInTheCurrentFileOnly)
-{
-    const FieldTexts first = person({u"", u"山内一豊", u"やまうちかずとよ", u"1545", u"1605"});
-    const FieldTexts second = person({u"", u"山内一豊", u"やまうちかずとよ", u"1546", u"1606", u"遠江"});
-    writeFile(u"やわ.txt", {kazutoyo, first, second});
-    writeFile(u"かこ.txt", {person({u"", u"今川義元"})});
-    start();
-    search(u"やまうち");
-    ASSERT_EQ(window().listBox(ControlId::resultsList).count(), 3);
-    window().listBox(ControlId::resultsList).userSelect(0);
-    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"遠江");
-    EXPECT_EQ(form->n(), 3);
-
-    // A name-search result picked in the reading mode is looked for in the current file alone.
-    clickMenu(ControlId::nameSearchItem);
-    search(u"今川");
-    clickMenu(ControlId::readingSearchItem);
-    window().listBox(ControlId::resultsList).userSelect(0);
-    EXPECT_TRUE(allTextBoxesEmpty());
-    EXPECT_EQ(form->fname(), u"やわ.txt");
+    clickMenu(ControlId::eraSearchItem);
+    window().listBox(ControlId::erasList).userSelect(7);
+    EXPECT_EQ(checkedItems(), names({u"名前検索"}));
+    EXPECT_FALSE(window().menuItem(ControlId::exitItem).checked() || window().menuItem(ControlId::undoItem).checked());
 }
 
 // Enter in the query box runs the very search of a click on 検索: the same

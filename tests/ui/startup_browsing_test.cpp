@@ -31,11 +31,13 @@ TEST_F(BrowsingTest, StartsOnAnEmptyFolderWithAnEmptyStartFileAndTheReadingSearc
         }
     });
 
-    // The editing buttons are dark: clicking them does nothing at all.
-    for (Button* button : {&window().button(ControlId::newButton), &window().button(ControlId::registerButton),
-                           &window().button(ControlId::overwriteButton), &window().button(ControlId::deleteButton)})
+    // Only 新規 is live, so that an empty group can get its first person; the
+    // other editing buttons are dark: clicking them does nothing at all.
+    EXPECT_EQ(liveEditingButtons(), u"新規");
+    for (Button* button : {&window().button(ControlId::registerButton), &window().button(ControlId::overwriteButton),
+                           &window().button(ControlId::deleteButton)})
         button->click();
-    EXPECT_EQ(liveEditingButtons(), u"");
+    EXPECT_EQ(liveEditingButtons(), u"新規");
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(services.beeps, 0);
     EXPECT_EQ(fileBytes(u"あい.txt"), "");
@@ -57,7 +59,7 @@ TEST_F(BrowsingTest, EachKanaButtonListsItsOwnFileAndEmptiesTheBoxes)
         EXPECT_EQ(form->kop(), SearchMode::name);
         EXPECT_TRUE(allTextBoxesEmpty());
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
-        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_EQ(liveEditingButtons(), u"新規");
         if (file.place == 8) {
             EXPECT_EQ(window().listBox(ControlId::namesList).count(), 0);
             EXPECT_TRUE(std::filesystem::exists(kanaPath(file.fileName)));

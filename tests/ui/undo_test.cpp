@@ -10,7 +10,8 @@ namespace {
 
 using UndoTest = WindowTest;
 
-const FieldTexts sanetomo = person({u"鎌倉", u"源実朝", u"みなもとのさねとも", u"1192", u"1219"});
+// Registered into several groups, so stored without a reading, which routes nowhere.
+const FieldTexts sanetomo = person({u"鎌倉", u"源実朝", u"", u"1192", u"1219"});
 const FieldTexts yoriie = person({u"鎌倉", u"源頼家", u"みなもとのよりいえ", u"1182", u"1204"});
 const FieldTexts masako = person({u"鎌倉", u"北条政子", u"ほうじょうまさこ", u"1157", u"1225"});
 const FieldTexts kiyomori = person({u"平安", u"平清盛", u"たいらのきよもり", u"1118", u"1181"});
@@ -73,7 +74,7 @@ TEST_F(UndoTest, EachKindOfSaveIsUndoneToTheFileBytesBeforeIt)
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), -1);
         EXPECT_TRUE(window().listBox(ControlId::namesList).enabled());
         EXPECT_TRUE(allTextBoxesEmpty());
-        EXPECT_EQ(liveEditingButtons(), u"");
+        EXPECT_EQ(liveEditingButtons(), u"新規");
         EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
         EXPECT_EQ(form->n(), 1);
     }
@@ -109,7 +110,7 @@ TEST_F(UndoTest, SeveralUndosInARowAcrossTwoFiles)
     EXPECT_EQ(fileBytes(u"あい.txt"), aiBefore);
     EXPECT_EQ(fileBytes(u"たと.txt"), taBefore);
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
-    EXPECT_EQ(services.beeps, 8);
+    EXPECT_EQ(services.beeps, 7) << "each save and undo but the Delete";
     EXPECT_EQ(services.messages.size(), 2u) << "the questions of Delete and Overwrite, and no refusal";
 }
 

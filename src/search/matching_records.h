@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "found_record.h"
+#include "store/format/field_table.h"
+#include "store/format/kana_catalogue.h"
+
+namespace sumetora {
+
+// Decides on one record (kRecordSize bytes) as scanfile hands it over.
+using RecordFilter = std::function<bool(std::string_view record)>;
+
+// Makes a fresh filter; files are searched on several threads at once and
+// each thread uses a filter of its own, so a filter may keep scratch state.
+using RecordFilterMaker = std::function<RecordFilter()>;
+
+// Decides on one field of a record, given as trimmedField gives it.
+using FieldTest = std::function<bool(std::string_view field)>;
+using FieldTestMaker = std::function<FieldTest()>;
+
+// The records that scanfile hands over and the filter passes, files in the
+// order given, records in file order; the read that ends a file's scan is
+// among them, marked pastEnd, when it passes. Returns when every file has been
+// searched.
+std::vector<FoundRecord> matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter);
+
+// A filter that hands one field of the record to the test.
+RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest);
+
+}  // namespace sumetora

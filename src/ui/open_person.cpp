@@ -1,0 +1,20 @@
+#include "form1.h"
+#include "person_display.h"
+
+namespace sumetora::ui {
+
+std::optional<FoundRecord> Form1::openPerson(const FoundRecord& record)
+{
+    clearBoxes();
+    services_.repaint();
+    auto now = findRecordAgain(record);
+    if (!now) {
+        n_ = 1;  // names no record beyond the end of any file
+        return std::nullopt;
+    }
+    fname_ = now->fname;
+    showPerson(now->n, now->bytes, YearText::asStored);
+    return now;
+}
+
+}  // namespace sumetora::ui

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "search/any_field_match.h"
+#include "search/contains_test.h"
+#include "search/record_field.h"
+#include "search_fixture.h"
+#include "store/format/cp932_codec.h"
+#include "store/format/utf8.h"
+
+namespace sumetora {
+namespace {
+
+// Each field holds its own words, so a case shows which field a query is met in.
+const FieldTexts kPerson = fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
+                                           u"桶狭間の戦いに勝つ。", u"『表裏』", u"是非に及ばず", u"髙三郎"});
+
+TEST(AnyFieldMatch, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
+{
+    const std::string record = fixture::recordBytes(kPerson);
+    const struct {
+        std::u16string query;
+        bool matches;
+    } cases[] = {
+        {u"尾張", true},    // 出身地 only
+        {u"是非に", true},  // 名言 only
+        {u"戦国", true},    // the first field
+        {u"三郎", true},    // the last field, before the record's CR LF
+        {u"髙三", true},    // a character with two codes: matched on the decoded text
+        {u"大臣", true},   {u"1582", true}, {u"戦国    織田", false},  // from one field's fill spaces into the next
+        {u"長 ", false},                                               // only trimmed fields are compared
+        {u"\\", false},                                                // the trail byte of 表 is the byte of "\"
+        {u"信秀", false},  {u"가", false},                             // no CP932 code: never stored
+        {u"", true},  // as the phrase search: any field that is not empty
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnyFieldMatch(c.query).matches(record), c.matches) << toUtf8(c.query);
+}
+
+// The one pass over the record must answer as the contains rule applied to
+// each field does. Fields are filled from pieces that make the hard cases:
+// trail bytes that look like ASCII or like lead bytes, lone leads, bad pairs
+// and spaces at a field's edges.
+TEST(AnyFieldMatch, AgreesWithTheContainsRuleFieldByField)
+{
+    const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x89\x40", "\x82\xa0", "\\",
+                                             "@",        " ",        "A",        "\x82",     "\x85\x40"};
+    const auto& codec = Cp932Codec::instance();
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        std::string record = std::string(kLineSize, ' ') + "\r\n";
+        for (const FieldSpec& fieldSpec : kFields) {
+            std::string text;
+            for (std::size_t k = pick(4); k > 0; --k)
+                text += pieces[pick(pieces.size())];
+            record.replace(fieldSpec.offset, std::min(text.size(), fieldSpec.width), text, 0, fieldSpec.width);
+        }
+        // A query cut from the record's text, so that it often occurs, across fields too.
+        const std::u16string text = codec.decode(record);
+        const std::u16string query = text.substr(pick(text.size()), 1 + pick(3));
+        const bool expected = std::ranges::any_of(kFields, [&](const FieldSpec& fieldSpec) {
+            return ContainsTest(query).matches(trimmedField(record, fieldSpec.id));
+        });
+        EXPECT_EQ(AnyFieldMatch(query).matches(record), expected) << toUtf8(query);
+    }
+}
+
+TEST(AnyFieldMatch, AnEmptyQueryMatchesNoRecordOfEmptyFields)
+{
+    EXPECT_FALSE(AnyFieldMatch(u"").matches(std::string(kRecordSize, '\0')));
+    EXPECT_FALSE(AnyFieldMatch(u"").matches(std::string(kLineSize, ' ') + std::string(2, '\0')));
+}
+
+}  // namespace
+}  // namespace sumetora

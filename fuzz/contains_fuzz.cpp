@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "search/contains_test.h"
+#include "search/contains_matcher.h"
 #include "store/cp932_codec.h"
 
 using namespace sumetora;

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "contains_test.h"
+#include "contains_matcher.h"
 #include "matching_names.h"
 #include "pattern.h"
 #include "query_folding.h"

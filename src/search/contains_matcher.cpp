@@ -1,4 +1,4 @@
-#include "contains_test.h"
+#include "contains_matcher.h"
 
 #include <cstring>
 

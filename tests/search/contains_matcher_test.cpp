@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/contains_test.h"
+#include "search/contains_matcher.h"
 #include "search/cp932_bytes.h"
 #include "store/cp932_codec.h"
 #include "store/utf8.h"

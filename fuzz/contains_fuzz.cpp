@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = std::min<std::size_t>(data[0], bytes.size());
     const std::u16string query = Cp932Codec::instance().decode(bytes.substr(0, split));
     const std::string_view field = bytes.substr(split);
-    FUZZ_CHECK(ContainsTest(query).matches(field) == decodeThenFind(query, field));
+    FUZZ_CHECK(ContainsMatcher(query).matches(field) == decodeThenFind(query, field));
     return 0;
 }

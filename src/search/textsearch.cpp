@@ -31,7 +31,7 @@ std::optional<std::vector<std::u16string>> prefixSearch(std::span<const KanaFile
 std::vector<std::u16string> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
 {
     return matchingNames(files, field, [&] {
-        return [contains = ContainsTest(query)](std::string_view bytes) mutable { return contains.matches(bytes); };
+        return [contains = ContainsMatcher(query)](std::string_view bytes) mutable { return contains.matches(bytes); };
     });
 }
 

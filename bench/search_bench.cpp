@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
-#include "search/open_result.h"
-#include "search/text_search.h"
+#include "search/openresult.h"
+#include "search/textsearch.h"
 #include "store/loadnames.h"
 
 namespace sumetora {

@@ -2,7 +2,7 @@
 #include "query_folding.h"
 #include "store/cp932_codec.h"
 #include "store/person_record.h"
-#include "text_search.h"
+#include "textsearch.h"
 
 namespace sumetora {
 

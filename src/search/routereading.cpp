@@ -1,7 +1,7 @@
 #include <array>
 #include <optional>
 
-#include "text_search.h"
+#include "textsearch.h"
 
 namespace sumetora {
 

@@ -1,4 +1,4 @@
-#include "text_search.h"
+#include "textsearch.h"
 
 namespace sumetora {
 

@@ -5,7 +5,7 @@
 #include "pattern.h"
 #include "query_folding.h"
 #include "store/cp932_codec.h"
-#include "text_search.h"
+#include "textsearch.h"
 
 namespace sumetora {
 

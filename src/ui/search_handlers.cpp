@@ -1,8 +1,8 @@
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
-#include "search/open_result.h"
-#include "search/text_search.h"
+#include "search/openresult.h"
+#include "search/textsearch.h"
 #include "search_mode_words.h"
 #include "store/era_names.h"
 

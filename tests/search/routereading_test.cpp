@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/text_search.h"
+#include "search/textsearch.h"
 #include "store/utf8.h"
 
 namespace sumetora {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/open_result.h"
+#include "search/openresult.h"
 #include "search_fixture.h"
 #include "store/utf8.h"
 

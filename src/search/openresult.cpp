@@ -1,11 +1,11 @@
-#include "open_result.h"
+#include "openresult.h"
 
 #include <vector>
 
 #include "query_folding.h"
 #include "record_field.h"
 #include "store/cp932_codec.h"
-#include "text_search.h"
+#include "textsearch.h"
 
 namespace sumetora {
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
+#include "search/erasearch.h"
 #include "search/openresult.h"
 #include "search/textsearch.h"
 #include "store/loadnames.h"

@@ -1,4 +1,4 @@
-// The contains test works on the field's bytes; it must answer as finding the
+// The contains matcher works on the field's bytes; it must answer as finding the
 // query in the decoded field does. A query of a character that CP932 cannot
 // encode (here: U+FFFD, what bad bytes decode to) finds nothing.
 #include <cstddef>

@@ -1,8 +1,9 @@
+#include "erasearch.h"
+
 #include "matching_names.h"
 #include "query_folding.h"
 #include "store/cp932_codec.h"
 #include "store/person_record.h"
-#include "textsearch.h"
 
 namespace sumetora {
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "record_field.h"
-#include "textsearch.h"
+#include "scanfile.h"
 
 namespace sumetora {
 

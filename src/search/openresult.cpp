@@ -4,8 +4,9 @@
 
 #include "query_folding.h"
 #include "record_field.h"
+#include "scanfile.h"
 #include "store/cp932_codec.h"
-#include "textsearch.h"
+#include "store/kana_catalogue.h"
 
 namespace sumetora {
 

@@ -1,7 +1,7 @@
+#include "routereading.h"
+
 #include <array>
 #include <optional>
-
-#include "textsearch.h"
 
 namespace sumetora {
 

@@ -1,4 +1,6 @@
-#include "textsearch.h"
+#include "scanfile.h"
+
+#include "store/kana_catalogue.h"
 
 namespace sumetora {
 

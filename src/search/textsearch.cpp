@@ -1,11 +1,13 @@
+#include "textsearch.h"
+
 #include <stdexcept>
 
 #include "contains_matcher.h"
 #include "matching_names.h"
 #include "pattern.h"
 #include "query_folding.h"
+#include "routereading.h"
 #include "store/cp932_codec.h"
-#include "textsearch.h"
 
 namespace sumetora {
 

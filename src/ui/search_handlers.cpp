@@ -1,6 +1,7 @@
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
+#include "search/erasearch.h"
 #include "search/openresult.h"
 #include "search/textsearch.h"
 #include "search_mode_words.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/textsearch.h"
+#include "search/routereading.h"
 #include "store/cp932_codec.h"
 #include "store/era_names.h"
 #include "store/utf8.h"

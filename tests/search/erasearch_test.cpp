@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/textsearch.h"
+#include "search/erasearch.h"
 #include "search_fixture.h"
 #include "store/utf8.h"
 

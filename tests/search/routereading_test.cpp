@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/textsearch.h"
+#include "search/routereading.h"
 #include "store/utf8.h"
 
 namespace sumetora {

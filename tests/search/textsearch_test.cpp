@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/erasearch.h"
 #include "search/textsearch.h"
 #include "search_fixture.h"
 #include "store/utf8.h"

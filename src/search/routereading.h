@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "store/kana_catalogue.h"
+
+namespace sumetora {
+
+// The file that a reading belongs to, by its first character; nullptr for a
+// character in no row of the routing table and for an empty query.
+const KanaFile* routereading(std::u16string_view query);
+
+}  // namespace sumetora

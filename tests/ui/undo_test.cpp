@@ -127,7 +127,7 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
 
     undo(*this);
     EXPECT_EQ(
-        services.messages.back(),
+        lastMessage(),
         (ShownMessage{u"「あい.txt」がほかのウィンドウかプログラムで変更されていたため、何も書き込みませんでした。"
                       u"一覧を読み直しましたので、人物を選び直してください。",
                       u"エラー", MessageButtons::ok}));

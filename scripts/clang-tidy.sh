@@ -16,7 +16,10 @@ status=0
 # The tools of the Debian package, not whichever clang-tidy comes first on PATH.
 run-clang-tidy -clang-tidy-binary /usr/bin/clang-tidy -quiet -j"$(nproc)" -p build-clang "^$PWD/src/" >"$log" 2>&1 ||
   status=$?
-# run-clang-tidy prints the command of each file it checks, then what clang-tidy said.
+# run-clang-tidy prints the command of each file it checks, then what
+# clang-tidy said, in colour; the counts of warnings in system headers, which
+# clang-tidy does not show, are left out.
+sed -i 's/\x1b\[[0-9;]*m//g; /^[0-9]* warnings\? generated\.$/d' "$log"
 checked=$(grep -c '^/usr/bin/clang-tidy ' "$log" || true)
 if [ "$status" -ne 0 ] || [ "$checked" -eq 0 ] || grep -qE '(warning|error):' "$log"; then
   grep -v '^/usr/bin/clang-tidy ' "$log" >&2

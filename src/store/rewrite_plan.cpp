@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlockSize = 128 * 1024;
+    static constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 
     // The bytes from `at` to the end of the block that holds them, reading
     // that block first unless it is the one at hand; empty past the end.

@@ -44,7 +44,7 @@ std::optional<OldFile> openOldFile(const std::filesystem::path& path)
 // Copies old bytes [from, to) through a buffer, where the kernel cannot copy them itself.
 bool copyThroughBuffer(int in, int out, std::uint64_t from, std::uint64_t to)
 {
-    constexpr std::size_t kBlockSize = 128 * 1024;
+    constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     while (from < to) {
         const auto got = readFully(in, from, std::span(block.get(), std::min<std::uint64_t>(kBlockSize, to - from)));

@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
+#include "search/erasearch.h"
 #include "search/found_record.h"
-#include "search/text_search.h"
+#include "search/textsearch.h"
 
 namespace sumetora {
 namespace {

@@ -1,4 +1,4 @@
-// The contains test works on the field's bytes; it must answer as finding the
+// The contains matcher works on the field's bytes; it must answer as finding the
 // query in the decoded field does. A query of a character that CP932 cannot
 // encode (here: U+FFFD, what bad bytes decode to) finds nothing.
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "search/contains_test.h"
+#include "search/contains_matcher.h"
 #include "store/format/cp932_codec.h"
 
 using namespace sumetora;
@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = std::min<std::size_t>(data[0], bytes.size());
     const std::u16string query = Cp932Codec::instance().decode(bytes.substr(0, split));
     const std::string_view field = bytes.substr(split);
-    FUZZ_CHECK(ContainsTest(query).matches(field) == decodeThenFind(query, field));
+    FUZZ_CHECK(ContainsMatcher(query).matches(field) == decodeThenFind(query, field));
     return 0;
 }

@@ -3,8 +3,8 @@
 # script installs only what it needs:
 #   run      what the window needs at run time beyond the Qt libraries
 #   build    compiler, CMake and the Qt development files (brings the Qt libraries)
-#   test     the unit and window tests, the fuzzers (clang), the benchmarks and
-#            the format check (clang-format)
+#   test     the unit and window tests, the clang build and the fuzzers (clang),
+#            the benchmarks, the format check (clang-format) and clang-tidy
 #   package  making and checking the Debian package
 # Usage: scripts/install-deps.sh [GROUP...]   (no group: all of them)
 # Quick when everything is already there: apt runs only for missing packages.
@@ -16,7 +16,7 @@ declare -A groups=(
   [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool xclip imagemagick python3 python3-pil
           hyperfine ripgrep
-          clang libclang-rt-14-dev clang-format"
+          clang libclang-rt-14-dev clang-format clang-tidy"
   [package]="dpkg-dev file binutils gzip lintian appstream desktop-file-utils man-db"
 )
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "contains_test.h"
+#include "contains_matcher.h"
 
 namespace sumetora {
 
@@ -21,7 +21,7 @@ public:
 private:
     bool occursInItsField(std::string_view record, std::size_t pos) const;
 
-    ContainsTest contains_;
+    ContainsMatcher contains_;
     // The query's bytes, when finding them proves finding the query: then a
     // record without them anywhere is passed over without looking at its fields.
     std::optional<std::string> queryBytes_;

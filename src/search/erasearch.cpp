@@ -1,8 +1,9 @@
+#include "erasearch.h"
+
 #include "matching_records.h"
 #include "query_folding.h"
 #include "store/format/cp932_codec.h"
 #include "store/format/person_record.h"
-#include "text_search.h"
 
 namespace sumetora {
 

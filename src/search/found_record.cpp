@@ -1,6 +1,7 @@
 #include "found_record.h"
 
-#include "text_search.h"
+#include "scanfile.h"
+#include "store/format/kana_catalogue.h"
 
 namespace sumetora {
 

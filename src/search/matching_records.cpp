@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "record_field.h"
-#include "text_search.h"
+#include "scanfile.h"
 
 namespace sumetora {
 

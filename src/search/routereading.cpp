@@ -1,7 +1,7 @@
+#include "routereading.h"
+
 #include <array>
 #include <optional>
-
-#include "text_search.h"
 
 namespace sumetora {
 

@@ -1,4 +1,6 @@
-#include "text_search.h"
+#include "scanfile.h"
+
+#include "store/format/kana_catalogue.h"
 
 namespace sumetora {
 

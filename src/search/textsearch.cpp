@@ -1,12 +1,14 @@
+#include "textsearch.h"
+
 #include <stdexcept>
 
 #include "any_field_match.h"
-#include "contains_test.h"
+#include "contains_matcher.h"
 #include "matching_records.h"
 #include "pattern.h"
 #include "query_folding.h"
+#include "routereading.h"
 #include "store/format/cp932_codec.h"
-#include "text_search.h"
 
 namespace sumetora {
 
@@ -32,7 +34,7 @@ std::optional<std::vector<FoundRecord>> prefixSearch(std::span<const KanaFile> f
 std::vector<FoundRecord> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
 {
     return matchingRecords(files, onField(field, [&] {
-                               return [contains = ContainsTest(query)](std::string_view bytes) mutable {
+                               return [contains = ContainsMatcher(query)](std::string_view bytes) mutable {
                                    return contains.matches(bytes);
                                };
                            }));

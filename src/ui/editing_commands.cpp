@@ -6,7 +6,7 @@
 #include "messages.h"
 #include "person_display.h"
 #include "search/record_field.h"
-#include "search/text_search.h"
+#include "search/routereading.h"
 #include "store/format/makeline.h"
 
 namespace sumetora::ui {

@@ -1,11 +1,11 @@
 // On a screen of double pixel density (the test runs at QT_SCALE_FACTOR=2)
 // the window paints the pictures drawn at twice their size, pixel for pixel.
+#include <QApplication>
 #include <QTest>
 
-#include "app/application_setup.h"
 #include "app/control_widgets.h"
 #include "app/sharp_picture.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 using namespace sumetora;
 using namespace sumetora::app;
@@ -23,12 +23,10 @@ QStringList windowPictures()
 
 }  // namespace
 
-class SharpPicturesTest : public QObject {
+class SharpPicturesTest : public test::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-
     void everyPictureIsDrawnAgainAtExactlyTwiceItsSize()
     {
         for (const QString& resource : windowPictures()) {
@@ -75,8 +73,7 @@ private slots:
 
     void theWindowPaintsTheDoubleSizePictures()
     {
-        test::WindowFixture fixture;
-        QWidget* client = fixture.window().centralWidget();
+        QWidget* client = fixture().window().centralWidget();
         QCOMPARE(client->devicePixelRatioF(), 2.0);
 
         // Spots of the painting that no control covers, in device pixels.
@@ -87,7 +84,7 @@ private slots:
             QCOMPARE(shown.pixelColor(spot), painting.pixelColor(spot));
 
         for (const ui::ControlId id : {ui::ControlId::kanaAiButton, ui::ControlId::searchButton}) {
-            QWidget* button = fixture.widget(id);
+            QWidget* button = fixture().widget(id);
             const ControlLayout& layout = *std::ranges::find(kLayout, id, &ControlLayout::id);
             const QImage face(doubleSizeResource(qtString(layout.picture)));
             const QImage grabbed = button->grab().toImage();

@@ -8,10 +8,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/application_setup.h"
 #include "app/control_widgets.h"
 #include "ui/kana_buttons.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 using namespace sumetora;
 using namespace sumetora::app;
@@ -26,14 +25,10 @@ QString accessibleName(QObject* object)
 
 }  // namespace
 
-class WindowAccessibilityTest : public QObject {
+class WindowAccessibilityTest : public test::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void init() { fixture_ = std::make_unique<test::WindowFixture>(); }
-    void cleanup() { fixture_.reset(); }
-
     void everyShownControlHasANameOfItsOwn()
     {
         std::set<QString> names;
@@ -42,9 +37,9 @@ private slots:
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control));
             QVERIFY2(names.insert(name).second, qPrintable(control + u" shares the name "_s + name));
         };
-        takeName(fixture_->widget(kSearchBackdrop.name), qtString(kSearchBackdrop.name));
+        takeName(fixture().searchBackdrop(), qtString(kSearchBackdrop.name));
         for (const ControlLayout& row : kLayout) {
-            QWidget* widget = fixture_->widget(row.id);
+            QWidget* widget = fixture().widget(row.id);
             if (!widget->isVisible())
                 continue;
             if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -59,7 +54,7 @@ private slots:
             }
             takeName(widget, qtString(ui::controlSpec(row.id).name));
         }
-        QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(fixture_->window().menuBar());
+        QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(fixture().window().menuBar());
         for (int i = 0; i < menuBar->childCount(); ++i)
             takeName(menuBar->child(i)->object(), u"menu entry %1"_s.arg(i));
         QVERIFY(names.contains(u"終了"_s));
@@ -71,8 +66,8 @@ private slots:
         for (const ControlLayout& row : kLayout) {
             if (!row.captionOf)
                 continue;
-            auto* label = qobject_cast<QLabel*>(fixture_->widget(row.id));
-            QWidget* box = fixture_->widget(*row.captionOf);
+            auto* label = qobject_cast<QLabel*>(fixture().widget(row.id));
+            QWidget* box = fixture().widget(*row.captionOf);
             QCOMPARE(label->buddy(), box);
             if (row.id != ui::ControlId::queryPrompt) {  // the prompt says what to type, not what the box holds
                 QString caption = label->text();
@@ -90,14 +85,14 @@ private slots:
         QCOMPARE(captioned, 12);  // the eleven captions and the search prompt
 
         for (const auto& [button, file] : ui::kKanaButtons)
-            QCOMPARE(accessibleName(fixture_->widget(button.id)),
+            QCOMPARE(accessibleName(fixture().widget(button.id)),
                      QString(QChar(file.firstKana)) + QChar(file.lastKana));
-        QCOMPARE(accessibleName(fixture_->widget("Command12")), u"検索"_s);
+        QCOMPARE(accessibleName(fixture().widget(ui::ControlId::searchButton)), u"検索"_s);
     }
 
     void listEntriesAreReadWithoutTheirPadding()
     {
-        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
         QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(list1)->tableInterface();
         QVERIFY(table);
         for (int row = 0; row < 3; ++row) {
@@ -106,9 +101,6 @@ private slots:
             QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name), name);
         }
     }
-
-private:
-    std::unique_ptr<test::WindowFixture> fixture_;
 };
 
 QTEST_MAIN(WindowAccessibilityTest)

@@ -1,6 +1,7 @@
 // What the user does in the widgets reaches the named controls, and what the
 // logic does to the controls shows in the widgets: typing, the notes box,
 // list selections, menu items, message boxes and the exit command.
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/application_setup.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 using namespace sumetora;
 using namespace sumetora::app;
@@ -31,27 +31,23 @@ void clickRow(QListView* list, int row)
 
 }  // namespace
 
-class WindowBindingTest : public QObject {
+class WindowBindingTest : public test::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void init() { fixture_ = std::make_unique<test::WindowFixture>(); }
-    void cleanup() { fixture_.reset(); }
-
     void typedTextReachesTheBoxAndTheBoxTextShows()
     {
-        auto* namae = qobject_cast<QLineEdit*>(fixture_->widget("namae"));
+        auto* namae = qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::nameBox));
         QTest::keyClicks(namae, u"Oda"_s);
-        QCOMPARE(fixture_->controls().textBox(ui::ControlId::nameBox).text(), u"Oda");
+        QCOMPARE(fixture().controls().textBox(ui::ControlId::nameBox).text(), u"Oda");
 
-        fixture_->controls().textBox(ui::ControlId::readingBox).setText(u"おだのぶなが");
-        QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget("yomi"))->text(), u"おだのぶなが"_s);
+        fixture().controls().textBox(ui::ControlId::readingBox).setText(u"おだのぶなが");
+        QCOMPARE(qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::readingBox))->text(), u"おだのぶなが"_s);
     }
 
     void theNotesBoxNeverHoldsALineBreak()
     {
-        auto* bikou = qobject_cast<QPlainTextEdit*>(fixture_->widget("bikou"));
+        auto* bikou = qobject_cast<QPlainTextEdit*>(fixture().widget(ui::ControlId::notesBox));
         QCOMPARE(bikou->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(bikou->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(bikou->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -62,58 +58,58 @@ private slots:
         QApplication::clipboard()->setText(u"上洛\r\n城\n\n寺\r"_s);
         bikou->paste();
         QCOMPARE(bikou->toPlainText(), u"ab上洛 城  寺 "_s);
-        QCOMPARE(fixture_->controls().textBox(ui::ControlId::notesBox).text(), u"ab上洛 城  寺 ");
+        QCOMPARE(fixture().controls().textBox(ui::ControlId::notesBox).text(), u"ab上洛 城  寺 ");
     }
 
     void clickingANameSelectsItAndShowsThePerson()
     {
-        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
         clickRow(list1, 1);
-        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), 1);
-        QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget("namae"))->text(),
+        QCOMPARE(fixture().controls().listBox(ui::ControlId::namesList).selectedIndex(), 1);
+        QCOMPARE(qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::nameBox))->text(),
                  QString::fromStdU16String(std::u16string(test::kListedNames[1])));
-        QVERIFY(fixture_->widget("Command1")->isEnabled());
+        QVERIFY(fixture().widget(ui::ControlId::overwriteButton)->isEnabled());
 
         QTest::keyClick(list1, Qt::Key_Down);
-        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), 2);
-        QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget("namae"))->text(),
+        QCOMPARE(fixture().controls().listBox(ui::ControlId::namesList).selectedIndex(), 2);
+        QCOMPARE(qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::nameBox))->text(),
                  QString::fromStdU16String(std::u16string(test::kListedNames[2])));
     }
 
     void theUserMovesASelectionButNeverRemovesIt()
     {
-        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
         clickRow(list1, 1);
         QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, QPoint(10, list1->viewport()->height() - 5));
         const QRect row1 = list1->visualRect(list1->model()->index(1, 0));
         QTest::mouseClick(list1->viewport(), Qt::LeftButton, Qt::ControlModifier, row1.center());
         QTest::keyClick(list1, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), 1);
+        QCOMPARE(fixture().controls().listBox(ui::ControlId::namesList).selectedIndex(), 1);
         QCOMPARE(list1->selectionModel()->selectedRows().size(), 1);
     }
 
     void refillingAListClearsItsSelectionWithoutAClick()
     {
-        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
         clickRow(list1, 0);
-        qobject_cast<QAbstractButton*>(fixture_->widget("Command2"))->click();
+        qobject_cast<QAbstractButton*>(fixture().widget(ui::ControlId::kanaAiButton))->click();
         QVERIFY(list1->selectionModel()->selectedRows().isEmpty());
         QCOMPARE(list1->model()->rowCount(), 3);
-        QCOMPARE(fixture_->controls().listBox(ui::ControlId::namesList).selectedIndex(), -1);
+        QCOMPARE(fixture().controls().listBox(ui::ControlId::namesList).selectedIndex(), -1);
         // A click of List1 would have made Overwrite live again.
-        QVERIFY(!fixture_->widget("Command1")->isEnabled());
+        QVERIFY(!fixture().widget(ui::ControlId::overwriteButton)->isEnabled());
     }
 
     void menuItemsReachTheLogicAndItsChangesShow()
     {
-        QMenu* search = fixture_->window().menuBar()->actions().first()->menu();
+        QMenu* search = fixture().window().menuBar()->actions().first()->menu();
         search->actions().at(2)->trigger();  // 時代検索
-        auto* list3 = qobject_cast<QListView*>(fixture_->widget("List3"));
+        auto* list3 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::erasList));
         QVERIFY(list3->isVisible());
         QCOMPARE(list3->model()->rowCount(), 10);
         search->actions().at(1)->trigger();  // 名前検索
-        QCOMPARE(qobject_cast<QLabel*>(fixture_->widget("lblken"))->text(),
-                 QString::fromStdU16String(fixture_->controls().label(ui::ControlId::queryPrompt).caption()));
+        QCOMPARE(qobject_cast<QLabel*>(fixture().widget(ui::ControlId::queryPrompt))->text(),
+                 QString::fromStdU16String(fixture().controls().label(ui::ControlId::queryPrompt).caption()));
         QVERIFY(list3->isVisible());
 
         std::vector<SeenBox> seen;
@@ -121,20 +117,20 @@ private slots:
         clickRow(list3, 0);
         QCOMPARE(seen.size(), 1u);
         QVERIFY(!list3->isVisible());
-        QVERIFY(fixture_->widget("List2")->isVisible());
-        QVERIFY(!fixture_->widget("List1")->isVisible());
+        QVERIFY(fixture().widget(ui::ControlId::resultsList)->isVisible());
+        QVERIFY(!fixture().widget(ui::ControlId::namesList)->isVisible());
     }
 
     void messageBoxesAreJapaneseWithoutIcon()
     {
-        clickRow(qobject_cast<QListView*>(fixture_->widget("List1")), 0);
-        auto* namae = qobject_cast<QLineEdit*>(fixture_->widget("namae"));
+        clickRow(qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList)), 0);
+        auto* namae = qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::nameBox));
         namae->selectAll();
         QTest::keyClick(namae, Qt::Key_Delete);
 
         std::vector<SeenBox> seen;
         answerBoxes(seen, {QMessageBox::Yes, QMessageBox::Ok});
-        qobject_cast<QAbstractButton*>(fixture_->widget("Command1"))->click();
+        qobject_cast<QAbstractButton*>(fixture().widget(ui::ControlId::overwriteButton))->click();
         QCOMPARE(seen.size(), 2u);
         const SeenBox& question = seen[0];
         const SeenBox& refusal = seen[1];
@@ -151,21 +147,21 @@ private slots:
     // last save, as the menu command does, which is live only while there is one.
     void ctrlZUndoesTypingInABoxAndTheLastSaveElsewhere()
     {
-        auto* undo = fixture_->window().menuBar()->findChild<QAction*>(u"mnuundo"_s);
+        auto* undo = fixture().menuItem(ui::ControlId::undoItem);
         QVERIFY(!undo->isEnabled());
         const std::string original = fixture::readBytes(kanaPath(u"あい.txt"));
-        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
         clickRow(list1, 1);
         std::vector<SeenBox> seen;
         answerBoxes(seen, {QMessageBox::Yes});
-        qobject_cast<QAbstractButton*>(fixture_->widget("Command14"))->click();
+        qobject_cast<QAbstractButton*>(fixture().widget(ui::ControlId::deleteButton))->click();
         QCOMPARE(seen.size(), 1u);
         QVERIFY(fixture::readBytes(kanaPath(u"あい.txt")) != original);
         QVERIFY(undo->isEnabled());
-        fixture_->window().activateWindow();  // back from the message box
-        QVERIFY(QTest::qWaitForWindowActive(&fixture_->window()));
+        fixture().window().activateWindow();  // back from the message box
+        QVERIFY(QTest::qWaitForWindowActive(&fixture().window()));
 
-        auto* yomi = qobject_cast<QLineEdit*>(fixture_->widget("yomi"));
+        auto* yomi = qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::readingBox));
         yomi->setFocus();
         QTest::keyClicks(yomi, u"abc"_s);
         QTest::keyClick(yomi, Qt::Key_Z, Qt::ControlModifier);
@@ -184,7 +180,7 @@ private slots:
     // and an era pick moves it back to the mode of the prompt.
     void theCheckMarkShowsTheCurrentSearchMode()
     {
-        QMenuBar* bar = fixture_->window().menuBar();
+        QMenuBar* bar = fixture().window().menuBar();
         const auto checked = [bar] {
             QStringList names;
             for (QAction* item : bar->actions().at(0)->menu()->actions())
@@ -195,26 +191,23 @@ private slots:
         QCOMPARE(checked(), QStringList{u"mnuyomi"_s});
         bar->findChild<QAction*>(u"mnuzen"_s)->trigger();
         QCOMPARE(checked(), QStringList{u"mnuzen"_s});
-        QCOMPARE(fixture_->controls().label(ui::ControlId::queryPrompt).caption(), u"語句を入力");
+        QCOMPARE(fixture().controls().label(ui::ControlId::queryPrompt).caption(), u"語句を入力");
         bar->findChild<QAction*>(u"mnuzen"_s)->trigger();  // the checked item again: it stays checked
         QCOMPARE(checked(), QStringList{u"mnuzen"_s});
         bar->findChild<QAction*>(u"mnujidai"_s)->trigger();
         QCOMPARE(checked(), QStringList{u"mnujidai"_s});
         std::vector<SeenBox> seen;
         answerBoxes(seen, {QMessageBox::Ok});  // nobody of the era 古代
-        clickRow(qobject_cast<QListView*>(fixture_->widget("List3")), 0);
+        clickRow(qobject_cast<QListView*>(fixture().widget(ui::ControlId::erasList)), 0);
         QCOMPARE(seen.size(), 1u);
         QCOMPARE(checked(), QStringList{u"mnuzen"_s});
     }
 
     void theExitCommandClosesTheWindow()
     {
-        fixture_->window().menuBar()->findChild<QAction*>(u"mnuend"_s)->trigger();
-        QVERIFY(!fixture_->window().isVisible());
+        fixture().menuItem(ui::ControlId::exitItem)->trigger();
+        QVERIFY(!fixture().window().isVisible());
     }
-
-private:
-    std::unique_ptr<test::WindowFixture> fixture_;
 };
 
 QTEST_MAIN(WindowBindingTest)

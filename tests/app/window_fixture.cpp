@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -23,9 +24,14 @@ WindowFixture::WindowFixture()
 
 WindowFixture::~WindowFixture() = default;
 
-QWidget* WindowFixture::widget(std::string_view name) const
+QWidget* WindowFixture::childNamed(std::string_view name) const
 {
     return window_->centralWidget()->findChild<QWidget*>(qtString(name), Qt::FindDirectChildrenOnly);
+}
+
+QAction* WindowFixture::menuItem(ui::MenuItemId id) const
+{
+    return window_->menuBar()->findChild<QAction*>(qtString(ui::controlSpec(id.id).name));
 }
 
 void answerBoxes(std::vector<SeenBox>& seen, QList<QMessageBox::StandardButton> answers)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/form1_window.h"
+#include "app/window_layout.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora::app::test {
@@ -24,11 +25,16 @@ public:
 
     Form1Window& window() { return *window_; }
     ui::WindowControls& controls() { return window_->controls(); }
-    // The widget of a named control, Shape1 included.
-    QWidget* widget(std::string_view name) const;
-    QWidget* widget(ui::ControlId id) const { return widget(ui::controlSpec(id).name); }
+    // The widget of a named control.
+    QWidget* widget(ui::ControlId id) const { return childNamed(ui::controlSpec(id).name); }
+    // The menu command of a named menu item.
+    QAction* menuItem(ui::MenuItemId id) const;
+    // The rounded rectangle behind the search area, a shape of the window and no control.
+    QWidget* searchBackdrop() const { return childNamed(kSearchBackdrop.name); }
 
 private:
+    QWidget* childNamed(std::string_view name) const;
+
     fixture::TempFolder folder_;
     std::unique_ptr<Form1Window> window_;
 };

@@ -1,6 +1,7 @@
 // The window from the keyboard alone: Enter in the query box searches as the
 // search button does, Ctrl+Q ends the program, F10 opens the menu bar.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -9,8 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/application_setup.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 using namespace sumetora;
 using namespace sumetora::app;
@@ -57,15 +57,14 @@ struct SearchOutcome {
     bool operator==(const SearchOutcome&) const = default;
 };
 
-SearchOutcome searchBy(Trigger trigger, const QString& query)
+SearchOutcome searchBy(test::WindowFixture& fixture, Trigger trigger, const QString& query)
 {
-    test::WindowFixture fixture;
-    auto* kensaku = qobject_cast<QLineEdit*>(fixture.widget("kensaku"));
+    auto* kensaku = qobject_cast<QLineEdit*>(fixture.widget(ui::ControlId::queryBox));
     typeJapanese(kensaku, query);
     BoxCloser closer;
     switch (trigger) {
     case Trigger::button:
-        QTest::mouseClick(fixture.widget("Command12"), Qt::LeftButton);
+        QTest::mouseClick(fixture.widget(ui::ControlId::searchButton), Qt::LeftButton);
         break;
     case Trigger::returnKey:
         QTest::keyClick(kensaku, Qt::Key_Return);
@@ -76,22 +75,20 @@ SearchOutcome searchBy(Trigger trigger, const QString& query)
     }
     SearchOutcome outcome;
     outcome.boxes = closer.seen;
-    const QAbstractItemModel* list2 = qobject_cast<QListView*>(fixture.widget("List2"))->model();
+    const QAbstractItemModel* list2 = qobject_cast<QListView*>(fixture.widget(ui::ControlId::resultsList))->model();
     for (int row = 0; row < list2->rowCount(); ++row)
         outcome.results << list2->index(row, 0).data().toString().trimmed();
-    outcome.list1Shown = fixture.widget("List1")->isVisible();
-    outcome.list2Shown = fixture.widget("List2")->isVisible();
+    outcome.list1Shown = fixture.widget(ui::ControlId::namesList)->isVisible();
+    outcome.list2Shown = fixture.widget(ui::ControlId::resultsList)->isVisible();
     return outcome;
 }
 
 }  // namespace
 
-class WindowKeyboardTest : public QObject {
+class WindowKeyboardTest : public test::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-
     void enterInTheQueryBoxSearchesAsTheButtonDoes_data()
     {
         QTest::addColumn<QString>("query");
@@ -107,37 +104,36 @@ private slots:
         QFETCH(QString, query);
         QFETCH(int, found);
         QFETCH(int, messages);
-        const SearchOutcome clicked = searchBy(Trigger::button, query);
+        const SearchOutcome clicked = searchBy(fixture(), Trigger::button, query);
         QCOMPARE(clicked.results.size(), found);
         QCOMPARE(clicked.boxes.size(), messages);
         QVERIFY(clicked.list2Shown && !clicked.list1Shown);
-        for (const Trigger key : {Trigger::returnKey, Trigger::keypadEnter})
-            QVERIFY(searchBy(key, query) == clicked);
+        for (const Trigger key : {Trigger::returnKey, Trigger::keypadEnter}) {
+            reopenWindow();
+            QVERIFY(searchBy(fixture(), key, query) == clicked);
+        }
     }
 
     void enterInAFieldBoxSearchesNothing()
     {
-        test::WindowFixture fixture;
-        auto* namae = qobject_cast<QLineEdit*>(fixture.widget("namae"));
+        auto* namae = qobject_cast<QLineEdit*>(fixture().widget(ui::ControlId::nameBox));
         typeJapanese(namae, u"あけち"_s);
-        QCOMPARE(fixture.controls().textBox(ui::ControlId::nameBox).text(), u"あけち");
+        QCOMPARE(fixture().controls().textBox(ui::ControlId::nameBox).text(), u"あけち");
         QTest::keyClick(namae, Qt::Key_Return);
-        QVERIFY(fixture.widget("List1")->isVisible());
-        QVERIFY(!fixture.widget("List2")->isVisible());
+        QVERIFY(fixture().widget(ui::ControlId::namesList)->isVisible());
+        QVERIFY(!fixture().widget(ui::ControlId::resultsList)->isVisible());
     }
 
     void ctrlQEndsTheProgramAsTheExitCommandDoes()
     {
-        test::WindowFixture fixture;
-        QCOMPARE(QApplication::focusWidget(), fixture.widget("namae"));
+        QCOMPARE(QApplication::focusWidget(), fixture().widget(ui::ControlId::nameBox));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
-        QVERIFY(!fixture.window().isVisible());
+        QVERIFY(!fixture().window().isVisible());
     }
 
     void f10OpensTheSearchMenu()
     {
-        test::WindowFixture fixture;
-        QMenuBar* bar = fixture.window().menuBar();
+        QMenuBar* bar = fixture().window().menuBar();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         QCOMPARE(bar->activeAction(), bar->actions().first());
         QMenu* search = bar->actions().first()->menu();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,13 +14,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/application_setup.h"
 #include "app/control_widgets.h"
 #include "app/latin_line_edit.h"
 #include "app/notes_box.h"
 #include "app/picture_button.h"
 #include "app/rounded_rectangle.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 using namespace sumetora;
 using namespace sumetora::app;
@@ -58,6 +58,7 @@ const std::set<QString> kMincho{u"ＭＳ Ｐ明朝"_s, u"IPAPMincho"_s};
 // The window as designed, written out here rather than read from the layout
 // table, so that a wrong value in that table fails.
 struct ExpectedControl {
+    std::optional<ui::ControlId> id;  // none: the search backdrop, a shape of the window only
     const char* name;
     Widget kind;
     QRect place;
@@ -69,65 +70,69 @@ struct ExpectedControl {
 };
 
 using enum Widget;
+using Id = ui::ControlId;
 constexpr std::optional<QRgb> kSystem;
 
 const ExpectedControl kExpected[] = {
-    {"Shape1", shape, {640, 360, 113, 105}, nullptr, 0, 0x008080},  // a shape shows no text
+    {std::nullopt, "Shape1", shape, {640, 360, 113, 105}, nullptr, 0, 0x008080},  // a shape shows no text
 
-    {"label1(4)", label, {32, 136, 97, 25}, &kMincho, 11.25, kSystem, u"生　年", true},
-    {"label1(7)", label, {120, 136, 97, 25}, &kMincho, 11.25, kSystem, u"没　年", true},
-    {"label1(1)", label, {200, 136, 97, 25}, &kMincho, 11.25, kSystem, u"享　年", true},
-    {"label1(6)", label, {64, 184, 105, 25}, &kMincho, 11.25, kSystem, u"出身地", true},
-    {"label1(13)", label, {264, 184, 97, 25}, &kMincho, 11.25, kSystem, u"官位・役職", true},
-    {"label1(9)", label, {112, 240, 185, 25}, &kMincho, 11.25, kSystem, u"別名・通称", true},
-    {"label1(0)", label, {240, 288, 97, 25}, &kMincho, 11.25, kSystem, u"事　項", true},
-    {"label1(14)", label, {224, 296, 97, 25}, &kMincho, 11.25, kSystem, u"", true},
-    {"label1(2)", label, {160, 368, 185, 25}, &kMincho, 11.25, kSystem, u"著作・編纂・作品", true},
-    {"label1(8)", label, {152, 416, 185, 25}, &kMincho, 11.25, kSystem, u"名言・故事成語", true},
-    {"label1(10)", label, {544, 472, 97, 25}, &kMincho, 11.25, kSystem, u"血　縁", true},
-    {"label1(11)", label, {640, 472, 97, 25}, &kMincho, 11.25, kSystem, u"関　係", true},
-    {"lblken", label, {648, 440, 97, 25}, &kGothic, 9, kSystem, u"読みを入力", true},
-    {"kname", label, {304, 232, 201, 33}, &kGothic, 9, kSystem},
-    {"num", label, {8, 8, 33, 25}, &kGothic, 12, kSystem},
-    {"kfile", label, {304, 272, 201, 33}, &kGothic, 9, kSystem},
+    {Id::birthYearCaption, "label1(4)", label, {32, 136, 97, 25}, &kMincho, 11.25, kSystem, u"生　年", true},
+    {Id::deathYearCaption, "label1(7)", label, {120, 136, 97, 25}, &kMincho, 11.25, kSystem, u"没　年", true},
+    {Id::ageAtDeathCaption, "label1(1)", label, {200, 136, 97, 25}, &kMincho, 11.25, kSystem, u"享　年", true},
+    {Id::birthplaceCaption, "label1(6)", label, {64, 184, 105, 25}, &kMincho, 11.25, kSystem, u"出身地", true},
+    {Id::rankCaption, "label1(13)", label, {264, 184, 97, 25}, &kMincho, 11.25, kSystem, u"官位・役職", true},
+    {Id::aliasCaption, "label1(9)", label, {112, 240, 185, 25}, &kMincho, 11.25, kSystem, u"別名・通称", true},
+    {Id::notesCaption, "label1(0)", label, {240, 288, 97, 25}, &kMincho, 11.25, kSystem, u"事　項", true},
+    {Id::blankCaption, "label1(14)", label, {224, 296, 97, 25}, &kMincho, 11.25, kSystem, u"", true},
+    {Id::worksCaption, "label1(2)", label, {160, 368, 185, 25}, &kMincho, 11.25, kSystem, u"著作・編纂・作品", true},
+    {Id::sayingsCaption, "label1(8)", label, {152, 416, 185, 25}, &kMincho, 11.25, kSystem, u"名言・故事成語", true},
+    {Id::kinCaption, "label1(10)", label, {544, 472, 97, 25}, &kMincho, 11.25, kSystem, u"血　縁", true},
+    {Id::relationCaption, "label1(11)", label, {640, 472, 97, 25}, &kMincho, 11.25, kSystem, u"関　係", true},
+    {Id::queryPrompt, "lblken", label, {648, 440, 97, 25}, &kGothic, 9, kSystem, u"読みを入力", true},
+    {Id::scratchName, "kname", label, {304, 232, 201, 33}, &kGothic, 9, kSystem},
+    {Id::scratchNumber, "num", label, {8, 8, 33, 25}, &kGothic, 12, kSystem},
+    {Id::scratchFile, "kfile", label, {304, 272, 201, 33}, &kGothic, 9, kSystem},
 
-    {"kubun", lineEdit, {48, 16, 89, 23}, &kGothic, 12, 0xE0E0E0, u"", true},
-    {"yomi", lineEdit, {48, 64, 225, 20}, &kMincho, 9.75, 0xE0E0E0},
-    {"namae", lineEdit, {48, 96, 193, 28}, &kMincho, 14.25, 0xE0E0E0},
-    {"seinen", lineEdit, {48, 152, 65, 20}, &kGothic, 9.75, 0xE0E0E0},
-    {"botunen", lineEdit, {136, 152, 65, 20}, &kMincho, 9.75, 0xE0E0E0},
-    {"kyounen", lineEdit, {224, 152, 49, 20}, &kMincho, 9.75, 0xE0E0E0},
-    {"gun", lineEdit, {48, 200, 153, 23}, &kMincho, 9.75, 0xE0E0E0},
-    {"kani", lineEdit, {224, 200, 169, 23}, &kMincho, 9.75, 0xE0E0E0},
-    {"betu", lineEdit, {48, 256, 321, 23}, &kMincho, 9.75, 0xE0E0E0},
-    {"bikou", notesBox, {48, 304, 473, 45}, &kMincho, 9.75, 0xE0E0E0},
-    {"cho", lineEdit, {48, 384, 409, 23}, &kMincho, 9.75, 0xE0E0E0},
-    {"mei", lineEdit, {48, 432, 409, 23}, &kMincho, 9.75, 0xE0E0E0},
-    {"ketuen", lineEdit, {536, 488, 113, 20}, &kMincho, 9.75, 0xE0E0E0},
-    {"kankei", lineEdit, {664, 488, 65, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::categoryBox, "kubun", lineEdit, {48, 16, 89, 23}, &kGothic, 12, 0xE0E0E0, u"", true},
+    {Id::readingBox, "yomi", lineEdit, {48, 64, 225, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::nameBox, "namae", lineEdit, {48, 96, 193, 28}, &kMincho, 14.25, 0xE0E0E0},
+    {Id::birthYearBox, "seinen", lineEdit, {48, 152, 65, 20}, &kGothic, 9.75, 0xE0E0E0},
+    {Id::deathYearBox, "botunen", lineEdit, {136, 152, 65, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::ageAtDeathBox, "kyounen", lineEdit, {224, 152, 49, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::birthplaceBox, "gun", lineEdit, {48, 200, 153, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::rankBox, "kani", lineEdit, {224, 200, 169, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::aliasBox, "betu", lineEdit, {48, 256, 321, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::notesBox, "bikou", notesBox, {48, 304, 473, 45}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::worksBox, "cho", lineEdit, {48, 384, 409, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::sayingsBox, "mei", lineEdit, {48, 432, 409, 23}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::kinBox, "ketuen", lineEdit, {536, 488, 113, 20}, &kMincho, 9.75, 0xE0E0E0},
+    {Id::relationBox, "kankei", lineEdit, {664, 488, 65, 20}, &kMincho, 9.75, 0xE0E0E0},
 
-    {"List1", list, {528, 24, 105, 434}, &kGothic, 9, 0xDDDDAA},
-    {"List2", list, {528, 24, 105, 290}, &kGothic, 9, 0xFFE0C0},
+    {Id::namesList, "List1", list, {528, 24, 105, 434}, &kGothic, 9, 0xDDDDAA},
+    {Id::resultsList, "List2", list, {528, 24, 105, 290}, &kGothic, 9, 0xFFE0C0},
 
-    {"Command2", pictureButton, {656, 48, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command3", pictureButton, {696, 48, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command4", pictureButton, {656, 88, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command5", pictureButton, {696, 88, 41, 41}, &kGothic, 9, 0xC0C0C0},
-    {"Command6", pictureButton, {656, 128, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command7", pictureButton, {696, 128, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command8", pictureButton, {656, 168, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command9", pictureButton, {696, 168, 41, 41}, &kGothic, 9, 0xFFFFC0},
-    {"Command10", pictureButton, {656, 208, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaAiButton, "Command2", pictureButton, {656, 48, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaUoButton, "Command3", pictureButton, {696, 48, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaKakoButton, "Command4", pictureButton, {656, 88, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaSasoButton, "Command5", pictureButton, {696, 88, 41, 41}, &kGothic, 9, 0xC0C0C0},
+    {Id::kanaTatoButton, "Command6", pictureButton, {656, 128, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaNahiButton, "Command7", pictureButton, {696, 128, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaFuhoButton, "Command8", pictureButton, {656, 168, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaMamoButton, "Command9", pictureButton, {696, 168, 41, 41}, &kGothic, 9, 0xFFFFC0},
+    {Id::kanaYawaButton, "Command10", pictureButton, {656, 208, 41, 41}, &kGothic, 9, 0xFFFFC0},
 
-    {"Command11", captionButton, {656, 264, 49, 33}, &kGothic, 9, 0xE0E0E0, u"新規"},
-    {"Command13", captionButton, {712, 264, 49, 33}, &kGothic, 9, 0xE0E0E0, u"登録"},
-    {"Command1", captionButton, {656, 304, 49, 33}, &kGothic, 9, 0xE0E0E0, u"上書"},
-    {"Command14", captionButton, {712, 304, 49, 33}, &kGothic, 9, 0xE0E0E0, u"削除"},
+    {Id::newButton, "Command11", captionButton, {656, 264, 49, 33}, &kGothic, 9, 0xE0E0E0, u"新規"},
+    {Id::registerButton, "Command13", captionButton, {712, 264, 49, 33}, &kGothic, 9, 0xE0E0E0, u"登録"},
+    {Id::overwriteButton, "Command1", captionButton, {656, 304, 49, 33}, &kGothic, 9, 0xE0E0E0, u"上書"},
+    {Id::deleteButton, "Command14", captionButton, {712, 304, 49, 33}, &kGothic, 9, 0xE0E0E0, u"削除"},
 
-    {"Command12", pictureButton, {672, 368, 49, 33}, &kGothic, 9, 0xC0FFC0},
-    {"kensaku", lineEdit, {648, 408, 97, 25}, &kGothic, 9.75, kSystem},
-    {"List3", list, {648, 368, 97, 88}, &kGothic, 9, 0xDDEEEE},
+    {Id::searchButton, "Command12", pictureButton, {672, 368, 49, 33}, &kGothic, 9, 0xC0FFC0},
+    {Id::queryBox, "kensaku", lineEdit, {648, 408, 97, 25}, &kGothic, 9.75, kSystem},
+    {Id::erasList, "List3", list, {648, 368, 97, 88}, &kGothic, 9, 0xDDEEEE},
 };
+
+// New, Register, Overwrite and Delete, disabled at start.
+constexpr Id kEditingButtons[] = {Id::newButton, Id::registerButton, Id::overwriteButton, Id::deleteButton};
 
 Qt::Alignment horizontalAlignment(QWidget* widget)
 {
@@ -150,14 +155,10 @@ std::vector<QString> tabWalk(QWidget* start, std::size_t steps)
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public test::WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void init() { fixture_ = std::make_unique<test::WindowFixture>(); }
-    void cleanup() { fixture_.reset(); }
-
     void everyControlHasItsPlaceKindFontAndColours_data()
     {
         QTest::addColumn<int>("row");
@@ -169,7 +170,7 @@ private slots:
     {
         QFETCH(int, row);
         const ExpectedControl& expected = kExpected[row];
-        QWidget* widget = fixture_->widget(expected.name);
+        QWidget* widget = widgetOf(expected);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), expected.place);
         QVERIFY(isOfKind(widget, expected.kind));
@@ -198,7 +199,7 @@ private slots:
     void theWindowHoldsNoControlBeyondTheExpectedOnes()
     {
         std::set<QString> shown;
-        for (QWidget* child : fixture_->window().centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* child : fixture().window().centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             shown.insert(child->objectName());
         std::set<QString> expected;
         for (const ExpectedControl& control : kExpected)
@@ -208,24 +209,25 @@ private slots:
 
     void everyNamedControlIsShownByOneWidgetInItsStateAtStart()
     {
-        fixture_->controls().visit([this](ui::Control& control) {
-            if (control.kind() == ui::ControlKind::menuItem)
-                return;
-            QWidget* widget = fixture_->widget(control.name());
-            QVERIFY2(widget, control.name().c_str());
-            QCOMPARE(widget->isVisibleTo(&fixture_->window()), control.visible());
+        for (const ui::ControlSpec& spec : ui::kControls) {
+            if (spec.kind == ui::ControlKind::menuItem)
+                continue;
+            const ui::Control& control = fixture().controls().control(spec.id);
+            QWidget* widget = fixture().widget(spec.id);
+            QVERIFY2(widget, spec.name.data());
+            QCOMPARE(widget->isVisibleTo(&fixture().window()), control.visible());
             QCOMPARE(widget->isEnabled(), control.enabled());
-        });
+        }
         // What a user sees right after start.
-        QVERIFY(fixture_->widget("List1")->isVisible());
-        QVERIFY(!fixture_->widget("List2")->isVisible());
-        QVERIFY(!fixture_->widget("List3")->isVisible());
-        for (const char* editing : {"Command13", "Command1", "Command14"})
-            QVERIFY(!fixture_->widget(editing)->isEnabled());
-        QCOMPARE(qobject_cast<QLabel*>(fixture_->widget("lblken"))->text(), u"読みを入力"_s);
-        QCOMPARE(qobject_cast<QLabel*>(fixture_->widget("label1(4)"))->text(), u"生　年"_s);
-        QCOMPARE(QApplication::focusWidget(), fixture_->widget("namae"));
-        auto* list1 = qobject_cast<QListView*>(fixture_->widget("List1"));
+        QVERIFY(fixture().widget(ui::ControlId::namesList)->isVisible());
+        QVERIFY(!fixture().widget(ui::ControlId::resultsList)->isVisible());
+        QVERIFY(!fixture().widget(ui::ControlId::erasList)->isVisible());
+        for (const Id editing : {Id::registerButton, Id::overwriteButton, Id::deleteButton})
+            QVERIFY(!fixture().widget(editing)->isEnabled());
+        QCOMPARE(qobject_cast<QLabel*>(fixture().widget(ui::ControlId::queryPrompt))->text(), u"読みを入力"_s);
+        QCOMPARE(qobject_cast<QLabel*>(fixture().widget(ui::ControlId::birthYearCaption))->text(), u"生　年"_s);
+        QCOMPARE(QApplication::focusWidget(), fixture().widget(ui::ControlId::nameBox));
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
         QCOMPARE(list1->model()->rowCount(), 3);
         QCOMPARE(list1->model()->index(1, 0).data().toString().trimmed(),
                  QString::fromStdU16String(std::u16string(test::kListedNames[1])));
@@ -233,7 +235,7 @@ private slots:
 
     void theClientAreaIsFixedUnderTheMenuBarAndShowsThePaintingUnscaled()
     {
-        Form1Window& window = fixture_->window();
+        Form1Window& window = fixture().window();
         QWidget* client = window.centralWidget();
         QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
         QCOMPARE(client->pos(), QPoint(0, window.menuBar()->height()));
@@ -253,9 +255,9 @@ private slots:
 
     void pictureButtonsShowTheMiddleOfTheirPictureAndNoText()
     {
-        for (const auto& [name, resource] :
-             {std::pair{"Command2", ":/kana1.png"}, std::pair{"Command12", ":/search.png"}}) {
-            auto* button = qobject_cast<QAbstractButton*>(fixture_->widget(name));
+        for (const auto& [id, resource] :
+             {std::pair{Id::kanaAiButton, ":/kana1.png"}, std::pair{Id::searchButton, ":/search.png"}}) {
+            auto* button = qobject_cast<QAbstractButton*>(fixture().widget(id));
             QVERIFY(button->text().isEmpty());
             const QImage picture(QString::fromLatin1(resource));
             const QImage shown = button->grab().toImage();
@@ -269,7 +271,7 @@ private slots:
 
     void theMenuBarHoldsTheSearchModesThenTheExitAndUndoCommands()
     {
-        const QList<QAction*> bar = fixture_->window().menuBar()->actions();
+        const QList<QAction*> bar = fixture().window().menuBar()->actions();
         QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[0]->text(), u"検索オプション"_s);
         QVERIFY(bar[0]->menu());
@@ -307,30 +309,30 @@ private slots:
             u"betu"_s,      u"bikou"_s,    u"cho"_s,      u"mei"_s,       u"List1"_s,    u"Command2"_s, u"Command3"_s,
             u"Command4"_s,  u"Command5"_s, u"Command6"_s, u"Command7"_s,  u"Command8"_s, u"Command9"_s, u"Command10"_s,
             u"Command12"_s, u"kensaku"_s,  u"kyounen"_s,  u"Command11"_s, u"namae"_s};
-        QCOMPARE(tabWalk(fixture_->widget("namae"), atStart.size() - 1), atStart);
+        QCOMPARE(tabWalk(fixture().widget(ui::ControlId::nameBox), atStart.size() - 1), atStart);
 
-        for (const char* editing : {"Command11", "Command13", "Command1", "Command14"})
-            fixture_->widget(editing)->setEnabled(true);
+        for (const Id editing : kEditingButtons)
+            fixture().widget(editing)->setEnabled(true);
         const std::vector<QString> withEditing{
             u"namae"_s,    u"Command1"_s, u"yomi"_s,      u"kubun"_s,     u"seinen"_s,    u"botunen"_s,
             u"gun"_s,      u"kani"_s,     u"betu"_s,      u"bikou"_s,     u"cho"_s,       u"mei"_s,
             u"List1"_s,    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s,
             u"Command7"_s, u"Command8"_s, u"Command9"_s,  u"Command10"_s, u"Command12"_s, u"Command13"_s,
             u"kensaku"_s,  u"kyounen"_s,  u"Command11"_s, u"Command14"_s, u"namae"_s};
-        fixture_->widget("namae")->setFocus();
-        QCOMPARE(tabWalk(fixture_->widget("namae"), withEditing.size() - 1), withEditing);
+        fixture().widget(ui::ControlId::nameBox)->setFocus();
+        QCOMPARE(tabWalk(fixture().widget(ui::ControlId::nameBox), withEditing.size() - 1), withEditing);
     }
 
     void theInputMethodIsOffOnlyInTheYearAndAgeBoxes()
     {
-        const std::set<std::string_view> latin{"seinen", "botunen", "kyounen"};
+        const std::set<Id> latin{Id::birthYearBox, Id::deathYearBox, Id::ageAtDeathBox};
         for (const ExpectedControl& control : kExpected) {
             if (control.kind != lineEdit && control.kind != notesBox)
                 continue;
-            QWidget* box = fixture_->widget(control.name);
+            QWidget* box = fixture().widget(*control.id);
             QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
             QCoreApplication::sendEvent(box, &query);
-            const bool off = latin.contains(control.name);
+            const bool off = latin.contains(*control.id);
             QVERIFY2(query.value(Qt::ImEnabled).toBool() != off, control.name);
             const auto hints = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
             QCOMPARE(hints.testFlag(Qt::ImhLatinOnly), off);
@@ -338,7 +340,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<test::WindowFixture> fixture_;
+    QWidget* widgetOf(const ExpectedControl& control)
+    {
+        return control.id ? fixture().widget(*control.id) : fixture().searchBackdrop();
+    }
 };
 
 QTEST_MAIN(WindowLayoutTest)

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/text_search.h"
+#include "search/routereading.h"
 #include "store/format/cp932_codec.h"
 #include "store/format/era_names.h"
 #include "store/format/utf8.h"

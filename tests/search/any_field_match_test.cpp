@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "search/any_field_match.h"
-#include "search/contains_test.h"
+#include "search/contains_matcher.h"
 #include "search/record_field.h"
 #include "search_fixture.h"
 #include "store/format/cp932_codec.h"
@@ -64,7 +64,7 @@ TEST(AnyFieldMatch, AgreesWithTheContainsRuleFieldByField)
         const std::u16string text = codec.decode(record);
         const std::u16string query = text.substr(pick(text.size()), 1 + pick(3));
         const bool expected = std::ranges::any_of(kFields, [&](const FieldSpec& fieldSpec) {
-            return ContainsTest(query).matches(trimmedField(record, fieldSpec.id));
+            return ContainsMatcher(query).matches(trimmedField(record, fieldSpec.id));
         });
         EXPECT_EQ(AnyFieldMatch(query).matches(record), expected) << toUtf8(query);
     }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/text_search.h"
+#include "search/erasearch.h"
 #include "search_fixture.h"
 #include "store/format/utf8.h"
 

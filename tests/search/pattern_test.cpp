@@ -70,6 +70,7 @@ TEST(Pattern, EachConstruct)
         {u"[a-cx-zd-f]", u"y", true},
         {u"[!a-cb-d]", u"d", false},
         {u"[!a-cb-d]", u"e", true},
+        {u"[た-とだ]*", u"ちつてと", true},  // a range keeps its end past a range inside it
         {u"[aaaa]", u"a", true},
         {u"[aaaa]", u"b", false},
     };

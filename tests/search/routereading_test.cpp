@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/text_search.h"
+#include "search/routereading.h"
 #include "store/format/utf8.h"
 
 namespace sumetora {

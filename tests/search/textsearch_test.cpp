@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "search/text_search.h"
+#include "search/erasearch.h"
+#include "search/textsearch.h"
 #include "search_fixture.h"
 #include "store/format/utf8.h"
 

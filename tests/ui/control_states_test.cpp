@@ -70,6 +70,8 @@ const Situation kSituations[] = {
     {"typing kept after a Register into a file changed elsewhere",
      [](WindowTest& t) { newEntry(t); changeSecondRecord(t); registerEntry(t); }, ControlId::namesList, false, u"新規 登録"},
     {"new entry", newEntry, ControlId::namesList, false, u"新規 登録"},
+    {"another person selected after New", [](WindowTest& t) { newEntry(t); t.window().listBox(ControlId::namesList).userSelect(2); },
+     ControlId::namesList, false, u"新規 上書 削除"},
     {"search results", [](WindowTest& t) { selectPerson(t); searchResults(t); }, ControlId::resultsList, false, u""},
     {"search results after New", [](WindowTest& t) { newEntry(t); searchResults(t); }, ControlId::resultsList, false, u"登録"},
     {"era list open", [](WindowTest& t) { selectPerson(t); t.clickMenu(ControlId::eraSearchItem); }, ControlId::namesList, true, u"新規 上書 削除"},

@@ -384,8 +384,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
             const fixture::FileSizeLimit limit(failed.sizeLimit);
             window().button(failed.button).click();
         }
-        EXPECT_EQ(services.messages.back(),
-                  (ShownMessage{u"「あい.txt」に書き込めません。", u"エラー", MessageButtons::ok}));
+        EXPECT_EQ(lastMessage(), (ShownMessage{u"「あい.txt」に書き込めません。", u"エラー", MessageButtons::ok}));
         EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen, ujiyasu}));
         EXPECT_EQ(boxes(), typed);
         EXPECT_EQ(window().listBox(ControlId::namesList).count(), 3);

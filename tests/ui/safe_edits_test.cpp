@@ -281,7 +281,7 @@ TEST_F(SafeEditTest, WithNobodyShownOverwriteAndDeleteRefuseInsteadOfHittingAnEa
     window().listBox(ControlId::namesList).userSelect(0);
     services.messages.clear();
     overwriteYes(*this);
-    EXPECT_EQ(services.messages.back(), errorBox(u"「あい.txt」は2件目から形式が崩れているため、書き込めません。"));
+    EXPECT_EQ(lastMessage(), errorBox(u"「あい.txt」は2件目から形式が崩れているため、書き込めません。"));
     EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
 }
 
@@ -312,7 +312,7 @@ TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
         const std::u16string live = liveEditingButtons();
         services.messages.clear();
         c.command(*this);
-        EXPECT_EQ(services.messages.back(), errorBox(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
+        EXPECT_EQ(lastMessage(), errorBox(u"「あい.txt」は3件目から形式が崩れているため、書き込めません。"));
         EXPECT_EQ(fileBytes(u"あい.txt"), bytes);
         EXPECT_EQ(boxes(), typed);
         EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);

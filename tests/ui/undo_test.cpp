@@ -129,7 +129,7 @@ TEST_F(UndoTest, AnUndoOfARecordChangedElsewhereWritesNothingAndLeavesTheHistory
     services.beeps = 0;
 
     undo(*this);
-    EXPECT_EQ(services.messages.back(),
+    EXPECT_EQ(lastMessage(),
               (ShownMessage{
                   u"「あい.txt」のその人物がほかのウィンドウかプログラムで変更されていたため、変更を元に戻せません。"
                   u"この変更は元に戻す対象から外しました。",

@@ -96,4 +96,13 @@ void WindowTest::search(std::u16string_view query)
     window().button(ControlId::searchButton).click();
 }
 
+std::optional<ShownMessage> WindowTest::lastMessage()
+{
+    if (services.messages.empty()) {
+        ADD_FAILURE() << "no message box was shown";
+        return std::nullopt;
+    }
+    return services.messages.back();
+}
+
 }  // namespace sumetora::ui::testing

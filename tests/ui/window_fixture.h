@@ -50,6 +50,9 @@ public:
     void clickAnsweringYes(ButtonId button);
     void search(std::u16string_view query);
 
+    // The latest message box; none, and the test fails, when no box was shown.
+    std::optional<ShownMessage> lastMessage();
+
     fixture::TempFolder folder;
     ScriptedServices services;
     std::optional<Form1> form;

@@ -1,4 +1,4 @@
-#include "contains_test.h"
+#include "contains_matcher.h"
 
 #include <cstring>
 
@@ -7,13 +7,13 @@
 
 namespace sumetora {
 
-ContainsTest::ContainsTest(std::u16string_view query)
+ContainsMatcher::ContainsMatcher(std::u16string_view query)
     : query_(query), queryBytes_(uniqueCp932Bytes(query)),
       encodable_(queryBytes_ || Cp932Codec::instance().encode(query))  // unique bytes are a code already
 {
 }
 
-bool ContainsTest::matches(std::string_view field)
+bool ContainsMatcher::matches(std::string_view field)
 {
     if (query_.empty())
         return !field.empty();
@@ -28,7 +28,7 @@ bool ContainsTest::matches(std::string_view field)
 // The bytes of a character may also appear straddling two others (a trail
 // byte that looks like ASCII, or a trail and the next lead), so an occurrence
 // counts only where a character starts.
-bool ContainsTest::bytesOccur(std::string_view field) const
+bool ContainsMatcher::bytesOccur(std::string_view field) const
 {
     const std::string& needle = *queryBytes_;
     const char* const start = field.data();

@@ -11,9 +11,9 @@ namespace sumetora {
 // query matches every field that is not empty after trimming, and a query
 // holding a character that CP932 cannot encode matches no field, since no
 // such character was ever stored.
-class ContainsTest {
+class ContainsMatcher {
 public:
-    explicit ContainsTest(std::u16string_view query);
+    explicit ContainsMatcher(std::u16string_view query);
 
     // field: the field's bytes as trimmedField gives them.
     bool matches(std::string_view field);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search/contains_test.h"
+#include "search/contains_matcher.h"
 #include "search/cp932_bytes.h"
 #include "store/format/cp932_codec.h"
 #include "store/format/utf8.h"
@@ -47,7 +47,7 @@ TEST(Cp932Bytes, CharacterStartsDependOnWhatCameBefore)
 // The byte matching must answer exactly as finding the query in the decoded
 // field does. Fields are drawn from pieces that make the hard cases: trail
 // bytes that look like ASCII or like lead bytes, lone leads and bad pairs.
-TEST(ContainsTest, AgreesWithFindingTheQueryInTheDecodedText)
+TEST(ContainsMatcher, AgreesWithFindingTheQueryInTheDecodedText)
 {
     const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x83\x5c", "\x89\x40", "\x82\xa0",
                                              "\\",       "@",        "A",        "\x82",     "\x85\x40",
@@ -67,7 +67,7 @@ TEST(ContainsTest, AgreesWithFindingTheQueryInTheDecodedText)
         const std::size_t from = random() % sourceText.size();
         const std::u16string query = sourceText.substr(from, 1 + random() % 3);
         const bool stored = codec.encode(query).has_value();  // what bad bytes decode to never is
-        EXPECT_EQ(ContainsTest(query).matches(field), stored && text.find(query) != std::u16string::npos)
+        EXPECT_EQ(ContainsMatcher(query).matches(field), stored && text.find(query) != std::u16string::npos)
             << toUtf8(text) << " / " << toUtf8(query);
     }
 }
@@ -75,7 +75,7 @@ TEST(ContainsTest, AgreesWithFindingTheQueryInTheDecodedText)
 // A false hit that starts on the trail of a double-byte character may overlap
 // the real occurrence one byte later, so the scan must go on from the byte
 // after the false hit, not from its end.
-TEST(ContainsTest, QueryFirstFoundInsideACharacterIsFoundWhereItReallyStarts)
+TEST(ContainsMatcher, QueryFirstFoundInsideACharacterIsFoundWhereItReallyStarts)
 {
     ASSERT_EQ(Cp932Codec::instance().encode(u"表院"), "\x95\x5c\x89\x40");  // trails look like \ and @
     const struct {
@@ -90,25 +90,25 @@ TEST(ContainsTest, QueryFirstFoundInsideACharacterIsFoundWhereItReallyStarts)
         {"\x89\x40@", u"@@", false},          // 院@
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ContainsTest(c.query).matches(c.field), c.matches) << toUtf8(c.query) << " in " << c.field;
+        EXPECT_EQ(ContainsMatcher(c.query).matches(c.field), c.matches) << toUtf8(c.query) << " in " << c.field;
 }
 
-TEST(ContainsTest, EmptyQueryMatchesEveryFieldThatIsNotEmpty)
+TEST(ContainsMatcher, EmptyQueryMatchesEveryFieldThatIsNotEmpty)
 {
-    ContainsTest empty(u"");
+    ContainsMatcher empty(u"");
     EXPECT_TRUE(empty.matches("x"));
     EXPECT_FALSE(empty.matches(""));
     EXPECT_FALSE(empty.matches(std::string_view()));  // what trimming an all-space field gives
-    EXPECT_FALSE(ContainsTest(u"x").matches(std::string_view()));
-    EXPECT_FALSE(ContainsTest(u"髙").matches(std::string_view()));
+    EXPECT_FALSE(ContainsMatcher(u"x").matches(std::string_view()));
+    EXPECT_FALSE(ContainsMatcher(u"髙").matches(std::string_view()));
 }
 
-TEST(ContainsTest, QueryWithoutCp932CodeMatchesNothing)
+TEST(ContainsMatcher, QueryWithoutCp932CodeMatchesNothing)
 {
     // "\x85\x40" is no character: it reads as U+FFFD and "@".
     for (const std::u16string query : {u"\uFFFD", u"\uFFFD@", u"가", u"A가"})
-        EXPECT_FALSE(ContainsTest(query).matches("A\x85\x40")) << toUtf8(query);
-    EXPECT_TRUE(ContainsTest(u"@").matches("A\x85\x40"));
+        EXPECT_FALSE(ContainsMatcher(query).matches("A\x85\x40")) << toUtf8(query);
+    EXPECT_TRUE(ContainsMatcher(u"@").matches("A\x85\x40"));
 }
 
 }  // namespace

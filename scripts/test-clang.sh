@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the whole suite with clang++ and warnings as errors into build-clang
+# and runs it: clang warns about code that g++ passes, and the other way round.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset clang >/dev/null
+if ! cmake --build --preset clang -j"$(nproc)"; then
+  echo "The clang++ build failed. Mend each error above at the file and line it names" \
+    "(a clang warning counts as an error); build-clang/ holds this build." >&2
+  exit 1
+fi
+ctest --preset clang -j"$(nproc)"

@@ -15,7 +15,7 @@ build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target store_bench window_save_bench search_bench make_kana_files bare_window \
-  bare_label_window window_first_paint >/dev/null
+  bare_label_window window_first_paint starter_dictionary >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -76,7 +76,7 @@ until [ -s "$work/display" ]; do
 done
 x_display=:$(cat "$work/display")
 mkdir "$work/starter"
-cp sample/*.txt "$work/starter"
+cp "$build"/sample/*.txt "$work/starter"
 echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
 goal "program, folder, platform" "median ms" "÷bare" target
 for platform in offscreen xcb; do

@@ -59,21 +59,30 @@ void Form1Window::buildClientArea()
 
 void Form1Window::buildMenus()
 {
+    QMenu* file = menuBar()->addMenu(qtString(kFileMenuTitle));
+    file->setObjectName(qtString(kFileMenu));
+    for (const MenuItemRow& row : kFileMenuItems)
+        addMenuItem(file, row.id)->setShortcut(QKeySequence(qtString(row.key)));
     QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
     search->setObjectName(qtString(kSearchMenu));
-    for (const ui::SearchModeWords& words : ui::kSearchModeWords) {
-        ui::MenuItem& item = controls().menuItem(words.menuItem);
-        QAction* action = search->addAction(QString::fromStdU16String(item.caption()));
-        action->setObjectName(qtString(item.name()));
-        binding_->bind(item, action);
-    }
+    for (const ui::SearchModeWords& words : ui::kSearchModeWords)
+        addMenuItem(search, words.menuItem);
     addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));
     // A text box takes Ctrl+Z for its own typing first (Qt's shortcut
     // override), so the window's undo answers only outside the boxes.
     addMenuCommand(kUndoCommand)->setShortcut(QKeySequence::Undo);
     // The menu key opens the first menu, as the menu bars of the desktop do.
     new QShortcut(QKeySequence(qtString(kMenuBarKey)), this,
-                  [bar = menuBar(), search] { bar->setActiveAction(search->menuAction()); });
+                  [bar = menuBar(), file] { bar->setActiveAction(file->menuAction()); });
+}
+
+QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)
+{
+    ui::MenuItem& item = controls().menuItem(id);
+    QAction* action = menu->addAction(QString::fromStdU16String(item.caption()));
+    action->setObjectName(qtString(item.name()));
+    binding_->bind(item, action);
+    return action;
 }
 
 QAction* Form1Window::addMenuCommand(ui::MenuItemId id)

@@ -86,8 +86,7 @@ ExportResult exportCsv(const std::filesystem::path& folder, const std::filesyste
             for (std::size_t at = 0; at < data.size(); at += kRecordSize) {
                 const std::string_view record = data.substr(at, kRecordSize);
                 if (!isCleanRecord(record)) {
-                    result = {ExportResult::Status::damaged, &file,
-                              static_cast<RecordNumber>(at / kRecordSize) + 1};
+                    result = {ExportResult::Status::damaged, &file, static_cast<RecordNumber>(at / kRecordSize) + 1};
                     return false;
                 }
                 writer.append(rows, record);

@@ -64,9 +64,8 @@ private:
             column.isFile = column.name == kFileColumn;
             if (!column.name.empty() && !column.field && !column.isFile)
                 problem(row.line, column.name, ImportProblemKind::unknownColumn, column.name);
-            else if (!column.name.empty() && std::ranges::any_of(*columns_, [&](const Column& before) {
-                         return before.name == column.name;
-                     }))
+            else if (!column.name.empty() &&
+                     std::ranges::any_of(*columns_, [&](const Column& before) { return before.name == column.name; }))
                 problem(row.line, column.name, ImportProblemKind::repeatedColumn);
             columns_->push_back(std::move(column));
         }

@@ -63,8 +63,8 @@ bool isBlankLine(std::string_view line) { return line == "\n" || line == "\r\n" 
 struct RowCollector {
     const RowVisitor& visit;
     CsvRow row{0, {}};
-    std::int64_t line = 0;        // the line being read
-    bool awaitingRow = true;      // between rows: the next line that is not blank begins one
+    std::int64_t line = 0;    // the line being read
+    bool awaitingRow = true;  // between rows: the next line that is not blank begins one
     std::size_t rowCells = 0;
 
     void beginLine(std::string_view text)

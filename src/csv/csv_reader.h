@@ -17,9 +17,9 @@ struct CsvRow {
 
 struct CsvReadError {
     enum class Kind {
-        notUtf8,          // line: where the first byte that is not UTF-8 stands
-        misplacedQuote,   // a quote inside an unquoted field, or text after a closing quote
-        unclosedQuote,    // the file ends inside a quoted field
+        notUtf8,         // line: where the first byte that is not UTF-8 stands
+        misplacedQuote,  // a quote inside an unquoted field, or text after a closing quote
+        unclosedQuote,   // the file ends inside a quoted field
     };
     Kind kind;
     std::int64_t line;

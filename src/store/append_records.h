@@ -27,8 +27,8 @@ struct AppendedRecords {
 
 struct AppendResult {
     EditStatus status;
-    std::size_t file = 0;          // not done: the index of the file that stopped it
-    RecordNumber firstDamaged = 0;  // damaged: the first record of that file that is not clean
+    std::size_t file = 0;                     // not done: the index of the file that stopped it
+    RecordNumber firstDamaged = 0;            // damaged: the first record of that file that is not clean
     std::vector<AppendedRecords> appended{};  // done: one per file, in the order given
 };
 

@@ -38,6 +38,7 @@ constexpr std::array kRows{
     Row{ControlEvent::search,           hidden, same,  shown,  same,   off,  same,    off,      off,   false},
     Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same, same,    same,     same,  false},
     Row{ControlEvent::list3Click,       hidden, same,  shown,  hidden, same, same,    same,     off,   false},
+    Row{ControlEvent::imported,         same,   same,  same,   same,   off,  off,     off,      off,   false},
 };
 // clang-format on
 

@@ -19,6 +19,7 @@ enum class ControlEvent {
     search,
     eraMenu,
     list3Click,
+    imported,
 };
 
 // Shows, hides, enables, disables and focuses as the event requires.

@@ -75,6 +75,10 @@ enum class ControlId : std::size_t {
     worksSearchItem,
     exitItem,
     undoItem,
+
+    exportItem,
+    importItem,
+    copyPersonItem,
 };
 
 // A control's name, kind and state at start. Text boxes start empty.
@@ -160,6 +164,11 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
     {worksSearchItem, "mnucho", menuItem, u"著作検索"},
     {exitItem, "mnuend", menuItem, u"終了"},
     {undoItem, "mnuundo", menuItem, u"元に戻す", true, disabled},  // live while this run has a save to undo
+
+    // the ファイル menu
+    {exportItem, "mnuexport", menuItem, u"CSVに書き出す…"},
+    {importItem, "mnuimport", menuItem, u"CSVから読み込む…"},
+    {copyPersonItem, "mnucopy", menuItem, u"人物をコピー"},
 });
 // clang-format on
 }  // namespace table

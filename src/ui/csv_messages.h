@@ -11,6 +11,12 @@ namespace sumetora::ui {
 
 // The words of CSV export and import, shared by the window and sumetora-csv.
 
+inline constexpr std::u16string_view kExportTitle = u"CSVに書き出す";
+inline constexpr std::u16string_view kImportTitle = u"CSVから読み込む";
+inline constexpr std::u16string_view kCsvFilter = u"CSVファイル (*.csv)";
+inline constexpr std::u16string_view kImportRefused = u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。";
+inline constexpr std::size_t kProblemsInOneBox = 20;  // a box taller than the screen would hide its OK button
+
 inline std::u16string lineNumber(std::int64_t line) { return fromUtf8(std::to_string(line)) + u"行目"; }
 
 inline std::u16string importProblemWords(const csv::ImportProblem& problem)
@@ -47,6 +53,11 @@ inline std::u16string importProblemLine(const csv::ImportProblem& problem)
 {
     const std::u16string place = problem.column.empty() ? u"" : u" " + problem.column;
     return lineNumber(problem.line) + place + u": " + importProblemWords(problem);
+}
+
+inline std::u16string moreProblems(std::size_t count)
+{
+    return u"ほかに" + fromUtf8(std::to_string(count)) + u"件の誤りがあります。";
 }
 
 inline std::u16string peopleCount(std::int64_t people) { return fromUtf8(std::to_string(people)) + u"人"; }

@@ -23,6 +23,9 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.listBox(ControlId::resultsList).setOnClick([this] { onList2Click(); });
     controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
     controls_.menuItem(ControlId::undoItem).setOnClick([this] { onUndo(); });
+    controls_.menuItem(ControlId::exportItem).setOnClick([this] { onExport(); });
+    controls_.menuItem(ControlId::importItem).setOnClick([this] { onImport(); });
+    controls_.menuItem(ControlId::copyPersonItem).setOnClick([this] { onCopyPerson(); });
 }
 
 void Form1::load()

@@ -66,6 +66,11 @@ private:
     void onList2Click();
     void tellSearch(std::u16string_view message);
 
+    // CSV and the clipboard (csv_commands.cpp)
+    void onExport();
+    void onImport();
+    void onCopyPerson();
+
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;

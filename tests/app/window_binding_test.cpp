@@ -106,7 +106,7 @@ private slots:
 
     void menuItemsReachTheLogicAndItsChangesShow()
     {
-        QMenu* search = fixture_->window().menuBar()->actions().first()->menu();
+        auto* search = fixture_->window().menuBar()->findChild<QMenu*>(u"mnuken"_s);
         search->actions().at(2)->trigger();  // 時代検索
         auto* list3 = qobject_cast<QListView*>(fixture_->widget("List3"));
         QVERIFY(list3->isVisible());

@@ -19,7 +19,7 @@ namespace {
 std::optional<std::string> readKanaFile(const std::filesystem::path& path)
 {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) && !error)
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
         return std::string();
     return readWholeFile(path);
 }

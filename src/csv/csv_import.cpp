@@ -12,6 +12,11 @@ namespace sumetora::csv {
 
 namespace {
 
+// Room made at once for a file's records, so that a large import is not
+// copied again and again as it grows: the rows of the CSV, up to the most
+// a kana file holds for the window's 16-bit record cursor.
+constexpr std::size_t kMostRecordsReserved = 32767;
+
 ImportProblemKind problemKind(CsvReadError::Kind kind)
 {
     switch (kind) {
@@ -34,6 +39,11 @@ struct Column {
 
 class Importer {
 public:
+    explicit Importer(std::size_t rowsAtMost)
+        : recordsReserved_(std::min(rowsAtMost, kMostRecordsReserved) * kRecordSize)
+    {
+    }
+
     void readRow(const CsvRow& row)
     {
         if (!columns_)
@@ -100,6 +110,8 @@ private:
         if (!file || !usable)
             return;
         ImportedFile& into = perFile_[static_cast<std::size_t>(file->place - 1)];
+        if (into.records.empty())
+            into.records.reserve(recordsReserved_);
         into.records += std::get<std::string>(line);
         into.records += "\r\n";
         ++into.people;
@@ -126,6 +138,7 @@ private:
         plan_.problems.push_back({line, std::move(column), kind, refusal, std::move(value)});
     }
 
+    std::size_t recordsReserved_;
     std::optional<std::vector<Column>> columns_;
     std::array<ImportedFile, kKanaFiles.size()> perFile_ = [] {
         std::array<ImportedFile, kKanaFiles.size()> files{};
@@ -148,7 +161,7 @@ std::int64_t ImportPlan::people() const
 
 ImportPlan planImport(std::string_view csvBytes)
 {
-    Importer importer;
+    Importer importer(static_cast<std::size_t>(std::ranges::count(csvBytes, '\n')) + 1);
     bool sawRows = false;
     const auto error = readCsv(csvBytes, [&](const CsvRow& row) {
         sawRows = true;

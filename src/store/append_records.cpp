@@ -91,15 +91,15 @@ AppendResult changeFiles(std::span<const Item> items, const Plan& plan)
 
 AppendResult appendRecords(std::span<const FileAppend> files)
 {
-    std::vector<AppendedRecords> appended;
+    std::vector<std::uint64_t> sizesBefore;
     AppendResult result = changeFiles(files, [&](const FileAppend& file, const std::string& old) {
         if (file.records.size() % kRecordSize != 0)
             throw std::invalid_argument("records to append must be whole records");
-        appended.push_back({file.path, old.size(), file.records});
+        sizesBefore.push_back(old.size());
         return std::optional<NewContent>({old.size(), file.records});
     });
     if (result.status == EditStatus::done)
-        result.appended = std::move(appended);
+        result.sizesBefore = std::move(sizesBefore);
     return result;
 }
 

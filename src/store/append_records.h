@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record_edits.h"
@@ -13,7 +14,7 @@ namespace sumetora {
 // Records to add at the end of one kana file.
 struct FileAppend {
     std::filesystem::path path;
-    std::string records;  // whole records, each ended by CR LF
+    std::string_view records;  // whole records, each ended by CR LF
 };
 
 // What an append added to one file, enough to take it back.
@@ -27,9 +28,9 @@ struct AppendedRecords {
 
 struct AppendResult {
     EditStatus status;
-    std::size_t file = 0;                     // not done: the index of the file that stopped it
-    RecordNumber firstDamaged = 0;            // damaged: the first record of that file that is not clean
-    std::vector<AppendedRecords> appended{};  // done: one per file, in the order given
+    std::size_t file = 0;                      // not done: the index of the file that stopped it
+    RecordNumber firstDamaged = 0;             // damaged: the first record of that file that is not clean
+    std::vector<std::uint64_t> sizesBefore{};  // done: each file's size before, in the order given
 };
 
 // Adds records at the end of several kana files of one folder as one change.

@@ -74,7 +74,7 @@ void Form1::onImport()
         services_.message(cannotRead(fileName(*path)), kErrorTitle, MessageButtons::ok);
         return;
     }
-    const csv::ImportPlan plan = csv::planImport(*bytes);
+    csv::ImportPlan plan = csv::planImport(*bytes);
     if (!plan.problems.empty()) {
         services_.message(problemsReport(plan.problems), kErrorTitle, MessageButtons::ok);
         return;
@@ -91,7 +91,11 @@ void Form1::onImport()
         services_.message(importFailure(result, atFault), kErrorTitle, MessageButtons::ok);
         return;
     }
-    remember({std::u16string(atFault), ImportedRecords{result.appended}});
+    ImportedRecords imported;
+    for (std::size_t i = 0; i < plan.files.size(); ++i)
+        imported.files.push_back(
+            {kanaPath(plan.files[i].file->fileName), result.sizesBefore[i], std::move(plan.files[i].records)});
+    remember({std::u16string(atFault), std::move(imported)});
     finishEdit({EditStatus::done}, fname_, ControlEvent::imported, true);
 }
 

@@ -64,7 +64,7 @@ TEST_F(CsvProgram, ImportAddsEveryRowToTheEndOfItsFileAndSaysHowMany)
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "3人を読み込みました（かこ.txt 2人、さそ.txt 1人）。\n");
     EXPECT_EQ(readBytes("data/かこ.txt"), kaishu + recordBytes(texts({u"", u"勝小吉", u"かつこきち"})) +
-                                             recordBytes(texts({u"", u"小林一茶", u"こばやしいっさ"})));
+                                              recordBytes(texts({u"", u"小林一茶", u"こばやしいっさ"})));
     EXPECT_EQ(readBytes("data/さそ.txt"), recordBytes(texts({u"", u"坂本龍馬", u"さかもとりょうま"})));
     EXPECT_EQ(readBytes("data/やわ.txt"), "") << "every kana file is there after an import";
 
@@ -80,8 +80,9 @@ TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)
     const ProgramRun refused = run("import in.csv data");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "3行目 没年: 没年が長過ぎます。\n"
-                           "4行目 読み: 読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。\n");
+    EXPECT_EQ(refused.err,
+              "3行目 没年: 没年が長過ぎます。\n"
+              "4行目 読み: 読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。\n");
     EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
     EXPECT_FALSE(std::filesystem::exists("data/さそ.txt"));
 }
@@ -96,8 +97,9 @@ TEST_F(CsvProgram, ImportWaitsForTheLockAndRefusesAsTheWindowDoesWhenItStaysHeld
         const ProgramRun busy = run("import in.csv data");
         EXPECT_GE(std::chrono::steady_clock::now() - start, kLockTimeout);
         EXPECT_EQ(busy.status, 1);
-        EXPECT_EQ(busy.err,
-                  "ほかのウィンドウが書き込み中のため、「かこ.txt」に書き込めません。しばらくしてからやり直してください。\n");
+        EXPECT_EQ(
+            busy.err,
+            "ほかのウィンドウが書き込み中のため、「かこ.txt」に書き込めません。しばらくしてからやり直してください。\n");
         EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
     }
     std::optional<FolderLock> briefly(std::in_place, "data");

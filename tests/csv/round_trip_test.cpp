@@ -53,8 +53,8 @@ TEST_F(RoundTrip, ExportWritesUtf8CsvThatImportTurnsBackIntoTheSameFiles)
         fixture::writeBytes(from / kanaPath(file.fileName), "");
     fixture::writeBytes(from / "あい.txt",
                         recordBytes(texts({u"古代", u"壱与", u"いよ", u"", u"", u"", u"", u" 卑弥呼の一族"})) +
-                            recordBytes(texts({u"", u"阿弖流為, 母禮", u"あてるい", u"", u"802", u"", u"", u"",
-                                               u"", u"「\"降伏\"」"})));
+                            recordBytes(texts({u"", u"阿弖流為, 母禮", u"あてるい", u"", u"802", u"", u"", u"", u"",
+                                               u"「\"降伏\"」"})));
     fixture::writeBytes(from / "やわ.txt", recordBytes(texts({u"江戸", u"柳生宗矩", u"やぎゅうむねのり", u"1571"})));
     exportAndImport();
     EXPECT_EQ(readBytes(csvFile),

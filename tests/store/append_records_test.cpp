@@ -25,14 +25,16 @@ protected:
 TEST_F(AppendRecords, AddsToTheEndOfEveryFileAndTakingBackRestoresTheirBytes)
 {
     fixture::writeBytes(ai, kA);
-    const std::vector<FileAppend> appends{{ai, kB + kA}, {kako, kK}};  // かこ.txt does not exist yet
+    const std::string added = kB + kA;
+    const std::vector<FileAppend> appends{{ai, added}, {kako, kK}};  // かこ.txt does not exist yet
     const AppendResult result = appendRecords(appends);
     ASSERT_EQ(result.status, EditStatus::done);
     EXPECT_EQ(readBytes(ai), kA + kB + kA);
     EXPECT_EQ(readBytes(kako), kK);
-    EXPECT_EQ(result.appended, (std::vector<AppendedRecords>{{ai, kRecordSize, kB + kA}, {kako, 0, kK}}));
+    EXPECT_EQ(result.sizesBefore, (std::vector<std::uint64_t>{kRecordSize, 0}));
 
-    EXPECT_EQ(removeAppendedRecords(result.appended).status, EditStatus::done);
+    const std::vector<AppendedRecords> appended{{ai, kRecordSize, added}, {kako, 0, kK}};
+    EXPECT_EQ(removeAppendedRecords(appended).status, EditStatus::done);
     EXPECT_EQ(readBytes(ai), kA);
     EXPECT_EQ(readBytes(kako), "");
 }
@@ -52,11 +54,11 @@ TEST_F(AppendRecords, ADamagedFileStopsTheWholeBatchBeforeAnythingIsWritten)
 TEST_F(AppendRecords, TakingBackChangesNothingOnceAFileNoLongerEndsAsTheAppendLeftIt)
 {
     const std::vector<FileAppend> appends{{ai, kA}, {kako, kK}};
-    const AppendResult result = appendRecords(appends);
-    ASSERT_EQ(result.status, EditStatus::done);
+    ASSERT_EQ(appendRecords(appends).status, EditStatus::done);
     fixture::writeBytes(kako, kK + kB);  // another window registered a person after the import
 
-    const AppendResult undone = removeAppendedRecords(result.appended);
+    const std::vector<AppendedRecords> appended{{ai, 0, kA}, {kako, 0, kK}};
+    const AppendResult undone = removeAppendedRecords(appended);
     EXPECT_EQ(undone.status, EditStatus::changedElsewhere);
     EXPECT_EQ(undone.file, 1u);
     EXPECT_EQ(readBytes(ai), kA);

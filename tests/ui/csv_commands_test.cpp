@@ -6,7 +6,8 @@ namespace {
 
 using CsvCommandsTest = WindowTest;
 
-const FieldTexts kaishu = person({u"江戸", u"勝海舟", u"かつかいしゅう", u"1823", u"1899", u"江戸", u"", u"江戸城を開く。"});
+const FieldTexts kaishu =
+    person({u"江戸", u"勝海舟", u"かつかいしゅう", u"1823", u"1899", u"江戸", u"", u"江戸城を開く。"});
 const FieldTexts kokichi = person({u"", u"勝小吉", u"かつこきち"});
 const FieldTexts ryoma = person({u"", u"坂本龍馬", u"さかもとりょうま"});
 
@@ -17,9 +18,11 @@ TEST_F(CsvCommandsTest, ExportWritesTheCsvTheUserChoseAndSaysHowMany)
     services.willChoose(std::filesystem::path("out.csv"));
     clickMenu(ControlId::exportItem);
     EXPECT_EQ(services.dialogs.back().first, FileDialogKind::save);
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{u"1人を書き出しました。", u"CSVに書き出す", MessageButtons::ok}}));
-    EXPECT_NE(fixture::readBytes("out.csv").find("かこ.txt,江戸,勝海舟,かつかいしゅう,1823,1899,江戸,,江戸城を開く。,,,\r\n"),
-              std::string::npos);
+    EXPECT_EQ(services.messages,
+              (std::vector<ShownMessage>{{u"1人を書き出しました。", u"CSVに書き出す", MessageButtons::ok}}));
+    EXPECT_NE(
+        fixture::readBytes("out.csv").find("かこ.txt,江戸,勝海舟,かつかいしゅう,1823,1899,江戸,,江戸城を開く。,,,\r\n"),
+        std::string::npos);
 
     services.willChoose(std::nullopt);  // cancelled: nothing more happens
     clickMenu(ControlId::exportItem);
@@ -36,11 +39,13 @@ TEST_F(CsvCommandsTest, ImportAsksNamingTheFilesThenAddsTheRowsAndUndoTakesThemA
     services.willAnswer(MessageAnswer::yes);
     clickMenu(ControlId::importItem);
     EXPECT_EQ(services.dialogs.back().first, FileDialogKind::open);
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{u"2人を読み込みます（かこ.txt 1人、さそ.txt 1人）。よろしいですか？",
-                                                             u"CSVから読み込む", MessageButtons::yesNo}}));
+    EXPECT_EQ(services.messages,
+              (std::vector<ShownMessage>{{u"2人を読み込みます（かこ.txt 1人、さそ.txt 1人）。よろしいですか？",
+                                          u"CSVから読み込む", MessageButtons::yesNo}}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kokichi}));
     EXPECT_EQ(fileBytes(u"さそ.txt"), recordsBytes({ryoma}));
-    EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)), (std::vector<std::u16string>{u"勝海舟", u"勝小吉"}));
+    EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
+              (std::vector<std::u16string>{u"勝海舟", u"勝小吉"}));
 
     clickMenu(ControlId::undoItem);
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
@@ -73,8 +78,9 @@ TEST_F(CsvCommandsTest, CopyPutsTheShownPersonOnTheClipboardOneFieldALineUnderIt
     clickKana(u"かこ.txt");
     window().listBox(ControlId::namesList).userSelect(0);
     clickMenu(ControlId::copyPersonItem);
-    EXPECT_EQ(services.clipboard, u"区分：江戸\n名前：勝海舟\n読み：かつかいしゅう\n生年：1823\n没年：1899\n出身地：江戸\n"
-                                  u"事項：江戸城を開く。\n");
+    EXPECT_EQ(services.clipboard,
+              u"区分：江戸\n名前：勝海舟\n読み：かつかいしゅう\n生年：1823\n没年：1899\n出身地：江戸\n"
+              u"事項：江戸城を開く。\n");
 }
 
 }  // namespace

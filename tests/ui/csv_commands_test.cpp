@@ -1,4 +1,5 @@
-#include "store/utf8.h"
+#include <algorithm>
+
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {
@@ -66,6 +67,22 @@ TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothin
                                                   u"4行目 読み: 読みの最初の文字から入れるファイルが決まりません。"
                                                   u"ファイルの列に書いてください。")}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+}
+
+TEST_F(CsvCommandsTest, TheBoxOfWrongRowsListsTwentyAndCountsTheRest)
+{
+    std::string csv = "名前,読み\n";
+    for (int row = 0; row < 23; ++row)
+        csv += "信長,ん\n";
+    fixture::writeBytes("in.csv", csv);
+    start();
+    services.willChoose(std::filesystem::path("in.csv"));
+    clickMenu(ControlId::importItem);
+    ASSERT_EQ(services.messages.size(), 1u);
+    const std::u16string& box = services.messages[0].text;
+    EXPECT_EQ(std::count(box.begin(), box.end(), u'\n'), 21);
+    EXPECT_TRUE(box.find(u"\n21行目 読み: ") != std::u16string::npos);
+    EXPECT_TRUE(box.ends_with(u"\nほかに3件の誤りがあります。"));
 }
 
 TEST_F(CsvCommandsTest, CopyPutsTheShownPersonOnTheClipboardOneFieldALineUnderItsCaption)

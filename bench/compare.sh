@@ -80,7 +80,7 @@ until [ -s "$work/display" ]; do
 done
 x_display=:$(cat "$work/display")
 mkdir "$work/starter"
-cp "$build"/sample/*.txt "$work/starter"
+cp "$build"/starter/*.txt "$work/starter"
 echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
 goal "program, folder, platform" "median ms" "÷bare" target
 for platform in offscreen xcb; do

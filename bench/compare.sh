@@ -7,6 +7,8 @@
 #                                   an empty window with one line of Japanese is timed
 #                                   too, for the part that any Japanese text costs
 #   every search over the nine files at most 0.15 x  ripgrep
+#   CSV export of the nine files    at most 1.5 x  iconv -f CP932 -t UTF-8 FILES > one file
+#   CSV import into an empty folder at most 2 x  iconv -f UTF-8 -t CP932 CSV > one file && sync it
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
 set -euo pipefail
@@ -14,8 +16,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target store_bench window_save_bench search_bench make_kana_files bare_window \
-  bare_label_window window_first_paint >/dev/null
+cmake --build "$build" --target store_bench window_save_bench search_bench csv_bench make_kana_files bare_window \
+  bare_label_window window_first_paint starter_dictionary sumetora-csv >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,6 +52,8 @@ goal() { printf '  %-40s %10s %10s %8s\n' "$@"; }
   --benchmark_format=csv 2>/dev/null >>"$work/store.csv"
 "$build/bench/search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/search.csv"
+"$build/bench/csv_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null >"$work/csv.csv"
 
 echo "Store, one file of $(($(stat -c %s "$store_file") / 522)) records ($(stat -c %s "$store_file") bytes):"
 cat_one=$(median_ms -N "cat $store_file")
@@ -76,7 +80,7 @@ until [ -s "$work/display" ]; do
 done
 x_display=:$(cat "$work/display")
 mkdir "$work/starter"
-cp sample/*.txt "$work/starter"
+cp "$build"/starter/*.txt "$work/starter"
 echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
 goal "program, folder, platform" "median ms" "÷bare" target
 for platform in offscreen xcb; do
@@ -120,3 +124,17 @@ done
 name_ms=$(bench_median "$work/search.csv" BM_TextSearch/name)
 pasted_ms=$(bench_median "$work/search.csv" BM_TextSearch/name_pasted_list)
 goal "BM_TextSearch/name_pasted_list" "$pasted_ms" "$(ratio "$pasted_ms" "$name_ms") ÷name" "≤ 2"
+
+echo "CSV, the nine files:"
+"$build/src/csv/sumetora-csv" export "$work/kana" "$work/all.csv" >/dev/null
+# iconv has no CP932 code for the byte order mark: its reference reads the rows alone.
+tail -c +4 "$work/all.csv" >"$work/rows.csv"
+iconv_export=$(median_ms "iconv -f CP932 -t UTF-8 ${files[*]} >$work/iconv.csv")
+iconv_import=$(median_ms "iconv -f UTF-8 -t CP932 $work/rows.csv >$work/iconv.txt && sync $work/iconv.txt")
+echo "  iconv -f CP932 -t UTF-8 FILES   $iconv_export ms"
+echo "  iconv -f UTF-8 -t CP932 + sync  $iconv_import ms"
+goal benchmark "median ms" "÷iconv" target
+m=$(bench_median "$work/csv.csv" BM_ExportCsv)
+goal BM_ExportCsv "$m" "$(ratio "$m" "$iconv_export")" "≤ 1.5"
+m=$(bench_median "$work/csv.csv" BM_ImportCsv)
+goal BM_ImportCsv "$m" "$(ratio "$m" "$iconv_import")" "≤ 2"

@@ -23,6 +23,12 @@ public:
     void setTitle(std::u16string_view) override {}
     void repaint() override {}
     void quit() override {}
+    std::optional<std::filesystem::path> chooseFile(ui::FileDialogKind, std::u16string_view,
+                                                    std::u16string_view) override
+    {
+        return std::nullopt;
+    }
+    void copyText(std::u16string_view) override {}
 };
 
 class Window {

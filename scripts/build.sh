@@ -23,7 +23,7 @@ case ${1:-all} in
   program)
     scripts/install-deps.sh run build
     [ -f "$cache" ] || configure -DSUMETORA_BUILD_TESTS=OFF -DSUMETORA_BUILD_BENCH=OFF
-    cmake --build build -j"$(nproc)" --target sumetora
+    cmake --build build -j"$(nproc)" --target sumetora starter_dictionary
     ;;
   *)
     echo "usage: $0 [all|program]" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The one list of Debian packages the project uses, in groups, so that each
 # script installs only what it needs:
-#   run      what the window needs at run time beyond the Qt libraries
+#   run      what the programs need at run time beyond the Qt libraries
 #   build    compiler, CMake and the Qt development files (brings the Qt libraries)
 #   test     the unit and window tests, the clang build and the fuzzers (clang),
 #            the benchmarks, the format check (clang-format) and clang-tidy
@@ -11,8 +11,8 @@
 set -euo pipefail
 
 declare -A groups=(
-  [run]="qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho"
-  [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev"
+  [run]="qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libcsv3"
+  [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev"
   [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool xclip imagemagick python3 python3-pil
           hyperfine ripgrep

@@ -6,4 +6,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh program
-exec scripts/sumetora-launch "$PWD/build/src/app/sumetora" "$PWD/sample" "${SUMETORA_DATA:-$PWD/data}"
+exec scripts/sumetora-launch "$PWD/build/src/app/sumetora" "$PWD/build/starter" "${SUMETORA_DATA:-$PWD/data}"

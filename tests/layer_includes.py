@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a file under src/ includes a header of a layer above its own.
 
-The layers, lowest first: store, search, ui, app. Every library has src/ as
+The layers, lowest first: store, search, csv, ui, app. Every library has src/ as
 its include root, so an upward include would compile; this check is what
 keeps the layers in line. No Qt header below src/app either. The folder of
 another program under src/ may use every layer but src/app.
@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["store", "search", "ui", "app"]
+LAYERS = ["store", "search", "csv", "ui", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # QWidget, QtCore/QString, qnamespace.h
 QT_HEADER = re.compile(r"^(Qt\w*/|Q[A-Z]\w*$|q\w+\.h$)")
@@ -89,7 +89,7 @@ def main():
     for problem in found:
         print(problem)
     if found:
-        print(f"\n{len(found)} upward include(s): the layers are store <- search <- ui <- app (see HACKING.md).")
+        print(f"\n{len(found)} upward include(s): the layers are store <- search <- csv <- ui <- app (see HACKING.md).")
         return 1
     return 0
 

@@ -24,8 +24,8 @@ CASES = [
     ("store/format/record.cpp", "#include <qnamespace.h>", "src/store/format/record.cpp:2"),
     ("app/window.cpp", '#include "ui/form1.h"', None),
     ("app/window.cpp", "#include <QWidget>", None),
-    ("csv/main.cpp", '#include "search/textsearch.h"', None),
-    ("csv/main.cpp", '#include "app/fonts.h"', "src/csv/main.cpp:2"),
+    ("csv_tool/main.cpp", '#include "search/textsearch.h"', None),
+    ("csv_tool/main.cpp", '#include "app/fonts.h"', "src/csv_tool/main.cpp:2"),
 ]
 
 

@@ -59,6 +59,10 @@ void Form1Window::buildClientArea()
 
 void Form1Window::buildMenus()
 {
+    QMenu* file = menuBar()->addMenu(qtString(kFileMenuTitle));
+    file->setObjectName(qtString(kFileMenu));
+    for (const MenuItemRow& row : kFileMenuItems)
+        addMenuItem(file, row.id)->setShortcut(QKeySequence(qtString(row.key)));
     QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
     search->setObjectName(qtString(kSearchMenu));
     // The modes are one radio group: the check mark shows the current one.
@@ -77,7 +81,16 @@ void Form1Window::buildMenus()
     addMenuCommand(kUndoCommand)->setShortcut(QKeySequence::Undo);
     // The menu key opens the first menu, as the menu bars of the desktop do.
     new QShortcut(QKeySequence(qtString(kMenuBarKey)), this,
-                  [bar = menuBar(), search] { bar->setActiveAction(search->menuAction()); });
+                  [bar = menuBar(), file] { bar->setActiveAction(file->menuAction()); });
+}
+
+QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)
+{
+    ui::MenuItem& item = controls().menuItem(id);
+    QAction* action = menu->addAction(QString::fromStdU16String(item.caption()));
+    action->setObjectName(qtString(item.name()));
+    binding_->bind(item, action);
+    return action;
 }
 
 QAction* Form1Window::addMenuCommand(ui::MenuItemId id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenu>
 
 #include "qt_window_services.h"
 #include "ui/form1.h"
@@ -24,6 +25,7 @@ private:
     void buildClientArea();
     void buildMenus();
     QAction* addMenuCommand(ui::MenuItemId id);
+    QAction* addMenuItem(QMenu* menu, ui::MenuItemId id);
     static void tieCaptions(QWidget* clientArea);
     static void orderFocus(QWidget* clientArea);
 

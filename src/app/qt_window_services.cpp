@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace sumetora::app {
@@ -36,6 +38,19 @@ void QtWindowServices::beep() { QApplication::beep(); }
 void QtWindowServices::setTitle(std::u16string_view title) { window_->setWindowTitle(qtString(title)); }
 
 void QtWindowServices::repaint() { window_->repaint(); }
+
+std::optional<std::filesystem::path> QtWindowServices::chooseFile(ui::FileDialogKind kind, std::u16string_view title,
+                                                                  std::u16string_view filter)
+{
+    const QString chosen = kind == ui::FileDialogKind::save
+                               ? QFileDialog::getSaveFileName(window_, qtString(title), {}, qtString(filter))
+                               : QFileDialog::getOpenFileName(window_, qtString(title), {}, qtString(filter));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+void QtWindowServices::copyText(std::u16string_view text) { QApplication::clipboard()->setText(qtString(text)); }
 
 void QtWindowServices::quit()
 {

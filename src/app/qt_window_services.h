@@ -6,7 +6,8 @@
 
 namespace sumetora::app {
 
-// Message boxes, the beep, the title, repainting and quitting, on behalf of the window.
+// Message boxes, the beep, the title, repainting, quitting, file dialogs and
+// the clipboard, on behalf of the window.
 class QtWindowServices : public ui::WindowServices {
 public:
     explicit QtWindowServices(QWidget* window) : window_(window) {}
@@ -16,6 +17,9 @@ public:
     void setTitle(std::u16string_view title) override;
     void repaint() override;
     void quit() override;
+    std::optional<std::filesystem::path> chooseFile(ui::FileDialogKind kind, std::u16string_view title,
+                                                    std::u16string_view filter) override;
+    void copyText(std::u16string_view text) override;
 
 private:
     QWidget* window_;

@@ -178,8 +178,20 @@ using focus::kFocusOrder;
 
 inline constexpr ui::ControlId kFirstFocus = ui::ControlId::nameBox;
 
-// The menu bar: one drop-down of the search modes (their items in the order
+// The menu bar: the ファイル drop-down (CSV export and import, copying the
+// person shown), one drop-down of the search modes (their items in the order
 // of the modes, search_mode_words.h), then the exit command and the undo command.
+inline constexpr std::string_view kFileMenu = "mnufile";
+inline constexpr std::string_view kFileMenuTitle = "ファイル";
+struct MenuItemRow {
+    ui::MenuItemId id;
+    std::string_view key = {};
+};
+inline constexpr std::array kFileMenuItems{
+    MenuItemRow{ui::ControlId::exportItem},
+    MenuItemRow{ui::ControlId::importItem},
+    MenuItemRow{ui::ControlId::copyPersonItem, "Ctrl+Shift+C"},
+};
 inline constexpr std::string_view kSearchMenu = "mnuken";
 inline constexpr std::string_view kSearchMenuTitle = "検索オプション";
 inline constexpr ui::MenuItemId kExitCommand = ui::ControlId::exitItem;

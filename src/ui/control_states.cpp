@@ -46,6 +46,7 @@ constexpr std::array kRows{
     Row{ControlEvent::list3Click,       hidden, same,  shown,  hidden, same,      same,    same,     off,   false},
     Row{ControlEvent::resultOpened,     same,   same,  same,   same,   same,      same,    on,       on,    false},
     Row{ControlEvent::resultGone,       same,   same,  same,   same,   same,      same,    off,      off,   false},
+    Row{ControlEvent::imported,         same,   same,  same,   same,   withList1, off,     off,      off,   false},
 };
 // clang-format on
 

@@ -23,6 +23,7 @@ enum class ControlEvent {
     list3Click,
     resultOpened,  // a click in List2 that showed its person
     resultGone,    // a click in List2 whose record is no longer in its file
+    imported,
 };
 
 // Shows, hides, enables, disables and focuses as the event requires.

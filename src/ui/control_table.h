@@ -76,6 +76,10 @@ enum class ControlId : std::size_t {
     allFieldsSearchItem,
     exitItem,
     undoItem,
+
+    exportItem,
+    importItem,
+    copyPersonItem,
 };
 
 // A control's name, kind and state at start. Text boxes start empty.
@@ -162,6 +166,11 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
     {allFieldsSearchItem, "mnuzen", menuItem, u"全項目検索"},
     {exitItem, "mnuend", menuItem, u"終了"},
     {undoItem, "mnuundo", menuItem, u"元に戻す", true, disabled},  // live while this run has a save to undo
+
+    // the ファイル menu
+    {exportItem, "mnuexport", menuItem, u"CSVに書き出す…"},
+    {importItem, "mnuimport", menuItem, u"CSVから読み込む…"},
+    {copyPersonItem, "mnucopy", menuItem, u"人物をコピー"},
 });
 // clang-format on
 }  // namespace table

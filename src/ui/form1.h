@@ -118,6 +118,11 @@ private:
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);
 
+    // CSV and the clipboard (csv_commands.cpp)
+    void onExport();
+    void onImport();
+    void onCopyPerson();
+
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;

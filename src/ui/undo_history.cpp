@@ -22,6 +22,12 @@ struct Undo {
             deleted.before ? InsertPlace{deleted.before->n, deleted.before->bytes} : InsertPlace{0, std::nullopt};
         return insertRecord(path, place, std::string_view(deleted.deleted.bytes).substr(0, kLineSize));
     }
+
+    EditResult operator()(const ImportedRecords& imported) const
+    {
+        const AppendResult result = removeAppendedRecords(imported.files);
+        return {.status = result.status, .firstDamaged = result.firstDamaged};
+    }
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "store/edits/append_records.h"
 #include "store/edits/record_edits.h"
 
 namespace sumetora::ui {
@@ -22,14 +24,20 @@ struct DeletedRecord {
     std::optional<RecordSnapshot> before;  // the record it followed
 };
 
+// An import: the records it added at the end of each file, taken back as one.
+struct ImportedRecords {
+    std::vector<AppendedRecords> files;
+};
+
 struct SavedEdit {
     std::u16string fname;
-    std::variant<RegisteredRecord, OverwrittenRecord, DeletedRecord> change;
+    std::variant<RegisteredRecord, OverwrittenRecord, DeletedRecord, ImportedRecords> change;
 };
 
 // Takes the save back through the same lock and checks as a save: drops a
-// registered record, writes an overwritten record's previous bytes back, or
-// puts a deleted record back after the one it followed.
+// registered record, writes an overwritten record's previous bytes back,
+// puts a deleted record back after the one it followed, or cuts the records
+// of an import off the end of every file it added to.
 EditResult undo(const SavedEdit& edit);
 
 }  // namespace sumetora::ui

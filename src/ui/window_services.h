@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace sumetora::ui {
 
 enum class MessageButtons { ok, yesNo };
+enum class FileDialogKind { open, save };
 enum class MessageAnswer { ok, yes, no };
 
 // What the logic needs of the platform besides the controls.
@@ -19,6 +22,13 @@ public:
     virtual void repaint() = 0;
     // Closes the window and ends the program.
     virtual void quit() = 0;
+    // The desktop's modal dialog for a file to open or to save (a save asks
+    // before it names an existing file); nullopt when the user cancels.
+    // filter: e.g. u"CSVファイル (*.csv)".
+    virtual std::optional<std::filesystem::path> chooseFile(FileDialogKind kind, std::u16string_view title,
+                                                            std::u16string_view filter) = 0;
+    // Puts plain text on the clipboard.
+    virtual void copyText(std::u16string_view text) = 0;
 };
 
 }  // namespace sumetora::ui

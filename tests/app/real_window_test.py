@@ -45,10 +45,10 @@ PLACES = {
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
     "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
-EXIT_ON_MENU_BAR = (111, 9)  # 終了, right of 検索オプション
-UNDO_ON_MENU_BAR = (160, 9)  # 元に戻す, right of 終了
-SEARCH_MENU_ON_MENU_BAR = (45, 9)  # 検索オプション
-NAME_SEARCH_IN_MENU = (57, 49)  # 名前検索, the second item of its drop-down
+EXIT_ON_MENU_BAR = (165, 9)  # 終了, right of ファイル and 検索オプション
+UNDO_ON_MENU_BAR = (214, 9)  # 元に戻す, right of 終了
+SEARCH_MENU_ON_MENU_BAR = (99, 9)  # 検索オプション, right of ファイル
+NAME_SEARCH_IN_MENU = (111, 49)  # 名前検索, the second item of its drop-down
 TITLE = "^Sumetora — "  # followed by the list in view
 SECOND_WINDOW_LEFT = 800
 NOTHING_COPIED = "(nothing copied)"

@@ -102,7 +102,7 @@ private slots:
 
     void menuItemsReachTheLogicAndItsChangesShow()
     {
-        QMenu* search = fixture().window().menuBar()->actions().first()->menu();
+        auto* search = fixture().window().menuBar()->findChild<QMenu*>(u"mnuken"_s);
         search->actions().at(2)->trigger();  // 時代検索
         auto* list3 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::erasList));
         QVERIFY(list3->isVisible());
@@ -183,7 +183,7 @@ private slots:
         QMenuBar* bar = fixture().window().menuBar();
         const auto checked = [bar] {
             QStringList names;
-            for (QAction* item : bar->actions().at(0)->menu()->actions())
+            for (QAction* item : bar->findChild<QMenu*>(u"mnuken"_s)->actions())
                 if (item->isChecked())
                     names << item->objectName();
             return names;

@@ -1,5 +1,5 @@
 // The window from the keyboard alone: Enter in the query box searches as the
-// search button does, Ctrl+Q ends the program, F10 opens the menu bar.
+// search button does, Ctrl+Q ends the program, F10 opens the first menu of the menu bar.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -131,15 +131,15 @@ private slots:
         QVERIFY(!fixture().window().isVisible());
     }
 
-    void f10OpensTheSearchMenu()
+    void f10OpensTheFirstMenu()
     {
         QMenuBar* bar = fixture().window().menuBar();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         QCOMPARE(bar->activeAction(), bar->actions().first());
-        QMenu* search = bar->actions().first()->menu();
-        QTRY_VERIFY(search->isVisible());
-        QTest::keyClick(search, Qt::Key_Escape);
-        QTRY_VERIFY(!search->isVisible());
+        QMenu* first = bar->actions().first()->menu();
+        QTRY_VERIFY(first->isVisible());
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
     }
 };
 

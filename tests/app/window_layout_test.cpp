@@ -269,26 +269,34 @@ private slots:
         }
     }
 
-    void theMenuBarHoldsTheSearchModesThenTheExitAndUndoCommands()
+    void theMenuBarHoldsTheFileMenuTheSearchModesThenTheExitAndUndoCommands()
     {
         const QList<QAction*> bar = fixture().window().menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
-        QCOMPARE(bar[0]->text(), u"検索オプション"_s);
-        QVERIFY(bar[0]->menu());
-        QCOMPARE(bar[1]->text(), u"終了"_s);
-        QVERIFY(!bar[1]->menu());
-        QCOMPARE(bar[1]->objectName(), u"mnuend"_s);
-        QCOMPARE(bar[2]->text(), u"元に戻す"_s);
+        QCOMPARE(bar.size(), 4);
+        QCOMPARE(bar[0]->text(), u"ファイル"_s);
+        QCOMPARE(bar[1]->text(), u"検索オプション"_s);
+        QVERIFY(bar[1]->menu());
+        QCOMPARE(bar[2]->text(), u"終了"_s);
         QVERIFY(!bar[2]->menu());
-        QCOMPARE(bar[2]->objectName(), u"mnuundo"_s);
-        QCOMPARE(bar[2]->shortcut(), QKeySequence(QKeySequence::Undo));
-        QVERIFY2(!bar[2]->isEnabled(), "nothing to undo at start");
+        QCOMPARE(bar[2]->objectName(), u"mnuend"_s);
+        QCOMPARE(bar[3]->text(), u"元に戻す"_s);
+        QVERIFY(!bar[3]->menu());
+        QCOMPARE(bar[3]->objectName(), u"mnuundo"_s);
+        QCOMPARE(bar[3]->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY2(!bar[3]->isEnabled(), "nothing to undo at start");
+
+        const QList<QAction*> fileItems = bar[0]->menu()->actions();
+        QCOMPARE(fileItems.size(), 3);
+        QCOMPARE(fileItems[0]->text(), u"CSVに書き出す…"_s);
+        QCOMPARE(fileItems[1]->text(), u"CSVから読み込む…"_s);
+        QCOMPARE(fileItems[2]->text(), u"人物をコピー"_s);
+        QCOMPARE(fileItems[2]->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s,
                                 u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s};
         const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,  u"語句検索"_s,
                                    u"別名検索"_s, u"著作検索"_s, u"全項目検索"_s};
-        const QList<QAction*> items = bar[0]->menu()->actions();
+        const QList<QAction*> items = bar[1]->menu()->actions();
         QCOMPARE(items.size(), names.size());
         for (qsizetype i = 0; i < items.size(); ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);

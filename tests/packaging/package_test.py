@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Makes the Debian package with CPack from a configured build and inspects it.
 
-Usage: package_test.py CPACK_CONFIG SOURCE_FOLDER
+Usage: package_test.py CPACK_CONFIG SOURCE_FOLDER STARTER_FOLDER
 
 The expected pieces are read from the source tree (the icons in assets/, the
-starter files in sample/, the metainfo in packaging/), so a piece added there
-but not installed, or installed but lost on the way, fails here.
+metainfo in packaging/) and the build (the starter files, built from
+sample/starter.csv), so a piece added there but not installed, or installed
+but lost on the way, fails here.
 """
 import gzip
 import os
@@ -19,6 +20,7 @@ from pathlib import Path
 
 CPACK_CONFIG = Path()
 SOURCE = Path()
+STARTER = Path()
 
 # The freedesktop menu's main categories: a desktop entry naming two of them
 # is listed twice in the menus.
@@ -27,7 +29,7 @@ MAIN_CATEGORIES = {"AudioVideo", "Audio", "Video", "Development", "Education", "
 
 # Loaded at run time, so the library scan cannot find them.
 RUNTIME_PACKAGES = {"fonts-ipafont-gothic", "fonts-ipafont-mincho", "qt6-translations-l10n"}
-LIBRARY_PACKAGES = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}
+LIBRARY_PACKAGES = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libcsv3"}
 
 
 def run(*command, **options):
@@ -43,9 +45,11 @@ def expected_files():
     files = {
         "usr/bin/sumetora": None,
         "usr/bin/sumetora-launch": SOURCE / "scripts/sumetora-launch",
+        "usr/bin/sumetora-csv": None,
         "usr/share/applications/sumetora.desktop": SOURCE / "packaging/sumetora.desktop",
         "usr/share/man/man1/sumetora.1.gz": None,
         "usr/share/man/man1/sumetora-launch.1.gz": None,
+        "usr/share/man/man1/sumetora-csv.1.gz": None,
         "usr/share/doc/sumetora/copyright": None,
         "usr/share/doc/sumetora/changelog.gz": None,
     }
@@ -56,7 +60,7 @@ def expected_files():
         if size is None:
             raise ValueError(f"assets/{icon.name}: program icons are named iconSIZE.png")
         files[f"usr/share/icons/hicolor/{size[1]}x{size[1]}/apps/sumetora.png"] = icon
-    for starter in (SOURCE / "sample").glob("*.txt"):
+    for starter in STARTER.glob("*.txt"):
         files[f"usr/share/sumetora/sample/{starter.name}"] = starter
     return files
 
@@ -91,7 +95,7 @@ class DebianPackage(unittest.TestCase):
 
     def test_installs_every_piece_with_its_source_bytes(self):
         expected = expected_files()
-        self.assertTrue(any("/sample/" in path for path in expected), "no starter files found in sample/")
+        self.assertTrue(any("/sample/" in path for path in expected), "no starter files found in the build")
         self.assertTrue(any("/icons/" in path for path in expected), "no icons found in assets/")
         missing = sorted(path for path in expected if not self.installed(path).exists())
         self.assertEqual(missing, [], "not in the package (or a link to nothing)")
@@ -101,12 +105,13 @@ class DebianPackage(unittest.TestCase):
                     self.assertEqual(self.installed(path).read_bytes(), source.read_bytes())
 
     def test_commands_are_executable_and_the_program_stripped(self):
-        for command in ("usr/bin/sumetora", "usr/bin/sumetora-launch"):
+        for command in ("usr/bin/sumetora", "usr/bin/sumetora-launch", "usr/bin/sumetora-csv"):
             with self.subTest(command=command):
                 self.assertEqual(self.installed(command).stat().st_mode & 0o777, 0o755)
-        description = run("file", "--brief", str(self.installed("usr/bin/sumetora")))
-        self.assertIn("ELF", description)
-        self.assertRegex(description, r"(^|, )stripped")
+        for program in ("usr/bin/sumetora", "usr/bin/sumetora-csv"):
+            description = run("file", "--brief", str(self.installed(program)))
+            self.assertIn("ELF", description)
+            self.assertRegex(description, r"(^|, )stripped")
 
     def test_depends_on_its_libraries_fonts_and_translations(self):
         depends = {re.split(r"[ (]", item.strip())[0] for item in field(self.deb, "Depends").split(",")}
@@ -159,7 +164,7 @@ class DebianPackage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    CPACK_CONFIG, SOURCE = Path(sys.argv[1]), Path(sys.argv[2])
+    CPACK_CONFIG, SOURCE, STARTER = (Path(argument) for argument in sys.argv[1:])
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,15 @@ inline void PrintTo(const ShownMessage& box, std::ostream* out)
          << (box.buttons == MessageButtons::ok ? " [OK]" : " [Yes/No]");
 }
 
-// Plays the user at the message boxes: each Yes/No box takes the next scripted
-// answer, an OK box is simply closed. Records everything the logic asked for.
+// Plays the user at the message boxes and file dialogs: each Yes/No box takes
+// the next scripted answer, an OK box is simply closed, each file dialog
+// returns the next scripted file (nullopt: cancelled). Records everything the
+// logic asked for.
 class ScriptedServices : public WindowServices {
 public:
     void willAnswer(MessageAnswer answer) { answers_.push_back(answer); }
-    bool allAnswersUsed() const { return answers_.empty(); }
+    void willChoose(std::optional<std::filesystem::path> file) { files_.push_back(std::move(file)); }
+    bool allAnswersUsed() const { return answers_.empty() && files_.empty(); }
 
     MessageAnswer message(std::u16string_view text, std::u16string_view title, MessageButtons buttons) override
     {
@@ -47,15 +52,31 @@ public:
     void setTitle(std::u16string_view text) override { title = text; }
     void repaint() override { ++repaints; }
     void quit() override { ++quits; }
+    std::optional<std::filesystem::path> chooseFile(FileDialogKind kind, std::u16string_view title,
+                                                    std::u16string_view) override
+    {
+        dialogs.push_back({kind, std::u16string(title)});
+        if (files_.empty()) {
+            ADD_FAILURE() << "a file dialog nobody scripted a file for";
+            return std::nullopt;
+        }
+        auto file = files_.front();
+        files_.pop_front();
+        return file;
+    }
+    void copyText(std::u16string_view text) override { clipboard = text; }
 
     std::vector<ShownMessage> messages;
     std::u16string title;
     int beeps = 0;
     int repaints = 0;
     int quits = 0;
+    std::vector<std::pair<FileDialogKind, std::u16string>> dialogs;
+    std::u16string clipboard;
 
 private:
     std::deque<MessageAnswer> answers_;
+    std::deque<std::optional<std::filesystem::path>> files_;
 };
 
 }  // namespace sumetora::ui::testing

@@ -1,0 +1,185 @@
+#include "csv_import.h"
+
+#include <algorithm>
+#include <array>
+
+#include "csv_columns.h"
+#include "csv_reader.h"
+#include "search/routereading.h"
+#include "store/format/utf8.h"
+
+namespace sumetora::csv {
+
+namespace {
+
+// Room made at once for a file's records, so that a large import is not
+// copied again and again as it grows: the rows of the CSV, up to the most
+// a kana file holds for the window's 16-bit record cursor.
+constexpr std::size_t kMostRecordsReserved = 32767;
+
+ImportProblemKind problemKind(CsvReadError::Kind kind)
+{
+    switch (kind) {
+    case CsvReadError::Kind::notUtf8:
+        return ImportProblemKind::notUtf8;
+    case CsvReadError::Kind::misplacedQuote:
+        return ImportProblemKind::misplacedQuote;
+    case CsvReadError::Kind::unclosedQuote:
+        return ImportProblemKind::unclosedQuote;
+    }
+    return ImportProblemKind::misplacedQuote;
+}
+
+// What each cell of a row means, from the header row.
+struct Column {
+    std::u16string name;
+    std::optional<FieldId> field;  // none: the file column, or a column without a name
+    bool isFile = false;
+};
+
+class Importer {
+public:
+    explicit Importer(std::size_t rowsAtMost)
+        : recordsReserved_(std::min(rowsAtMost, kMostRecordsReserved) * kRecordSize)
+    {
+    }
+
+    void readRow(const CsvRow& row)
+    {
+        if (!columns_)
+            readHeader(row);
+        else
+            readPerson(row);
+    }
+
+    ImportPlan finish(std::optional<CsvReadError> error, bool sawRows) &&
+    {
+        if (error)
+            plan_.problems.push_back({error->line, {}, problemKind(error->kind)});
+        else if (!sawRows)
+            plan_.problems.push_back({1, {}, ImportProblemKind::noHeader});
+        for (std::size_t i = 0; i < kKanaFiles.size(); ++i)
+            if (perFile_[i].people > 0)
+                plan_.files.push_back(std::move(perFile_[i]));
+        return std::move(plan_);
+    }
+
+private:
+    void readHeader(const CsvRow& row)
+    {
+        columns_.emplace();
+        for (const std::string& cell : row.cells) {
+            Column column{fromUtf8(cell), std::nullopt};
+            column.field = columnField(column.name);
+            column.isFile = column.name == kFileColumn;
+            if (!column.name.empty() && !column.field && !column.isFile)
+                problem(row.line, column.name, ImportProblemKind::unknownColumn, column.name);
+            else if (!column.name.empty() &&
+                     std::ranges::any_of(*columns_, [&](const Column& before) { return before.name == column.name; }))
+                problem(row.line, column.name, ImportProblemKind::repeatedColumn);
+            columns_->push_back(std::move(column));
+        }
+    }
+
+    void readPerson(const CsvRow& row)
+    {
+        if (std::ranges::all_of(row.cells, [](const std::string& cell) { return cell.empty(); }))
+            return;
+        FieldTexts texts;
+        std::u16string fileName;
+        bool usable = true;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            if (row.cells[i].empty())
+                continue;
+            if (i >= columns_->size() || (*columns_)[i].name.empty()) {
+                problem(row.line, {}, ImportProblemKind::valueWithoutColumn);
+                return;
+            }
+            const Column& column = (*columns_)[i];
+            if (column.isFile)
+                fileName = fromUtf8(row.cells[i]);
+            else if (column.field)
+                texts[static_cast<std::size_t>(*column.field)] = fromUtf8(row.cells[i]);
+        }
+        auto line = makeline(texts);
+        if (const auto* refusal = std::get_if<Refusal>(&line)) {
+            problem(row.line, std::u16string(fieldColumn(refusal->field)), ImportProblemKind::badField, {}, *refusal);
+            usable = false;
+        }
+        const KanaFile* file = destination(row.line, fileName, texts[static_cast<std::size_t>(FieldId::yomi)]);
+        if (!file || !usable)
+            return;
+        ImportedFile& into = perFile_[static_cast<std::size_t>(file->place - 1)];
+        if (into.records.empty())
+            into.records.reserve(recordsReserved_);
+        into.records += std::get<std::string>(line);
+        into.records += "\r\n";
+        ++into.people;
+    }
+
+    const KanaFile* destination(std::int64_t line, const std::u16string& fileName, std::u16string_view reading)
+    {
+        if (!fileName.empty()) {
+            const auto named = std::ranges::find(kKanaFiles, fileName, &KanaFile::fileName);
+            if (named != kKanaFiles.end())
+                return &*named;
+            problem(line, std::u16string(kFileColumn), ImportProblemKind::unknownFile, fileName);
+            return nullptr;
+        }
+        const KanaFile* routed = routereading(reading);
+        if (!routed)
+            problem(line, std::u16string(fieldColumn(FieldId::yomi)), ImportProblemKind::unroutableReading);
+        return routed;
+    }
+
+    void problem(std::int64_t line, std::u16string column, ImportProblemKind kind, std::u16string value = {},
+                 std::optional<Refusal> refusal = std::nullopt)
+    {
+        plan_.problems.push_back({line, std::move(column), kind, refusal, std::move(value)});
+    }
+
+    std::size_t recordsReserved_;
+    std::optional<std::vector<Column>> columns_;
+    std::array<ImportedFile, kKanaFiles.size()> perFile_ = [] {
+        std::array<ImportedFile, kKanaFiles.size()> files{};
+        for (std::size_t i = 0; i < files.size(); ++i)
+            files[i].file = &kKanaFiles[i];
+        return files;
+    }();
+    ImportPlan plan_;
+};
+
+}  // namespace
+
+std::int64_t ImportPlan::people() const
+{
+    std::int64_t total = 0;
+    for (const ImportedFile& file : files)
+        total += file.people;
+    return total;
+}
+
+ImportPlan planImport(std::string_view csvBytes)
+{
+    Importer importer(static_cast<std::size_t>(std::ranges::count(csvBytes, '\n')) + 1);
+    bool sawRows = false;
+    const auto error = readCsv(csvBytes, [&](const CsvRow& row) {
+        sawRows = true;
+        importer.readRow(row);
+    });
+    return std::move(importer).finish(error, sawRows);
+}
+
+AppendResult applyImport(const std::filesystem::path& folder, const ImportPlan& plan)
+{
+    std::vector<FileAppend> appends;
+    for (const ImportedFile& file : plan.files)
+        appends.push_back({folder / kanaPath(file.file->fileName), file.records});
+    AppendResult result = appendRecords(appends);
+    if (result.status == EditStatus::done)
+        for (const KanaFile& file : kKanaFiles)
+            PersonFile(folder / kanaPath(file.fileName)).close();
+    return result;
+}
+
+}  // namespace sumetora::csv

@@ -1,0 +1,151 @@
+#include "csv_reader.h"
+
+#include <algorithm>
+
+#include <csv.h>
+
+namespace sumetora::csv {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Where the first byte stands that does not belong to a well-formed UTF-8
+// character (no overlong forms, no surrogates, nothing past U+10FFFF).
+std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes)
+{
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;  // the range of the second byte
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return at;
+        }
+        if (at + 1 >= bytes.size())
+            return at;
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        if (second < low || second > high)
+            return at;
+        for (std::size_t i = 2; i < length; ++i)
+            if (at + i >= bytes.size() || !isContinuation(static_cast<unsigned char>(bytes[at + i])))
+                return at;
+        at += length;
+    }
+    return std::nullopt;
+}
+
+std::int64_t lineOf(std::string_view bytes, std::size_t offset)
+{
+    return 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+}
+
+bool isBlankLine(std::string_view line) { return line == "\n" || line == "\r\n" || line == "\r"; }
+
+// Collects the cells of the row being read and hands each row on.
+struct RowCollector {
+    const RowVisitor& visit;
+    CsvRow row{0, {}};
+    std::int64_t line = 0;    // the line being read
+    bool awaitingRow = true;  // between rows: the next line that is not blank begins one
+    std::size_t rowCells = 0;
+
+    void beginLine(std::string_view text)
+    {
+        ++line;
+        if (awaitingRow && !isBlankLine(text)) {
+            row.line = line;
+            awaitingRow = false;
+        }
+    }
+
+    static void onCell(void* data, std::size_t size, void* self)
+    {
+        auto& collector = *static_cast<RowCollector*>(self);
+        auto& cells = collector.row.cells;
+        if (collector.rowCells == cells.size())
+            cells.emplace_back();
+        cells[collector.rowCells++].assign(static_cast<const char*>(data), size);
+    }
+
+    static void onRowEnd(int, void* self)
+    {
+        auto& collector = *static_cast<RowCollector*>(self);
+        if (collector.awaitingRow)  // a row ended by a lone CR in the middle of a line
+            collector.row.line = collector.line;
+        collector.row.cells.resize(collector.rowCells);
+        collector.visit(collector.row);
+        collector.rowCells = 0;
+        collector.awaitingRow = true;
+    }
+};
+
+int keepSpaces(unsigned char) { return 0; }
+
+class Parser {
+public:
+    Parser()
+    {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_space_func(&parser_, keepSpaces);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+    ~Parser() { csv_free(&parser_); }
+
+    bool parse(std::string_view bytes, RowCollector& collector)
+    {
+        return csv_parse(&parser_, bytes.data(), bytes.size(), RowCollector::onCell, RowCollector::onRowEnd,
+                         &collector) == bytes.size();
+    }
+    bool finish(RowCollector& collector)
+    {
+        return csv_fini(&parser_, RowCollector::onCell, RowCollector::onRowEnd, &collector) == 0;
+    }
+
+private:
+    csv_parser parser_{};
+};
+
+}  // namespace
+
+std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& visit)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    if (const auto bad = firstInvalidUtf8(bytes))
+        return CsvReadError{CsvReadError::Kind::notUtf8, lineOf(bytes, *bad)};
+    RowCollector collector{visit};
+    Parser parser;
+    // Fed a line at a time, so that each row knows the line it begins on.
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        const std::string_view line = bytes.substr(0, end);
+        collector.beginLine(line);
+        if (!parser.parse(line, collector))
+            return CsvReadError{CsvReadError::Kind::misplacedQuote, collector.line};
+        bytes.remove_prefix(end);
+    }
+    if (!parser.finish(collector))
+        return CsvReadError{CsvReadError::Kind::unclosedQuote, collector.row.line};
+    return std::nullopt;
+}
+
+}  // namespace sumetora::csv

@@ -1,0 +1,102 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "csv/csv_import.h"
+#include "store/format/utf8.h"
+#include "support/kana_fixture.h"
+
+namespace sumetora::csv {
+
+void PrintTo(const ImportProblem& problem, std::ostream* out)
+{
+    *out << "line " << problem.line << " column '" << toUtf8(problem.column) << "' kind "
+         << static_cast<int>(problem.kind) << " value '" << toUtf8(problem.value) << "'";
+}
+
+namespace {
+
+using fixture::recordBytes;
+using fixture::texts;
+using enum ImportProblemKind;
+
+struct Expected {
+    std::u16string_view file;
+    std::string records;
+};
+
+struct Case {
+    const char* name;
+    std::string csv;
+    std::vector<Expected> files;
+    std::vector<ImportProblem> problems = {};
+};
+
+const std::string kNobunaga = recordBytes(texts({u"戦国", u"織田信長", u"おだのぶなが"}));
+
+// clang-format off
+const std::vector<Case> kCases{
+    {"ByteOrderMarkCrLfAndColumnsInAnyOrder",
+     "\xEF\xBB\xBF読み,名前,区分\r\nおだのぶなが,織田信長,戦国\r\n",
+     {{u"うお.txt", kNobunaga}}},
+    {"LineFeedsNoLineEndAtTheEndAndMissingColumnsEmpty",
+     "名前,読み\n壱与,いよ",
+     {{u"あい.txt", recordBytes(texts({u"", u"壱与", u"いよ"}))}}},
+    {"QuotedCommasAndQuotes",
+     "名前,読み,事項\n\"信長, 織田\",おだのぶなが,\"「\"\"天下布武\"\"」の印\"\n",
+     {{u"うお.txt", recordBytes(texts({u"", u"信長, 織田", u"おだのぶなが", u"", u"", u"", u"", u"「\"天下布武\"」の印"}))}}},
+    {"SpacesAreKeptAndEmptyRowsAndLinesSkipped",
+     "名前,読み,区分\n\n 勝,かつ ,\n,,\n",
+     {{u"かこ.txt", recordBytes(texts({u"", u" 勝", u"かつ "}))}}},
+    {"TheFileColumnWinsOverTheReadingAndAnEmptyOneRoutes",
+     "ファイル,名前,読み\nやわ.txt,勝海舟,かつかいしゅう\n,織田信長,おだのぶなが\n",
+     {{u"うお.txt", recordBytes(texts({u"", u"織田信長", u"おだのぶなが"}))},
+      {u"やわ.txt", recordBytes(texts({u"", u"勝海舟", u"かつかいしゅう"}))}}},
+    {"AnEmptyNameIsStored",
+     "名前,読み\n,いよ\n",
+     {{u"あい.txt", recordBytes(texts({u"", u"", u"いよ"}))}}},
+
+    {"NotUtf8", "名前,読み\n織田信長,おだ\n\x82\xa0,あ\n", {}, {{3, u"", notUtf8}}},
+    {"Empty", "", {}, {{1, u"", noHeader}}},
+    {"UnknownAndRepeatedColumns", "名前,年,名前\n", {}, {{1, u"年", unknownColumn, {}, u"年"}, {1, u"名前", repeatedColumn}}},
+    {"ValueBeyondTheHeader", "名前,読み\n信長,おだ,x\n", {}, {{2, u"", valueWithoutColumn}}},
+    {"MisplacedQuote", "名前,読み\n信\"長,おだ\n", {}, {{2, u"", misplacedQuote}}},
+    {"UnclosedQuote", "名前,読み\n信長,おだ\n\"信長,おだ\n", {}, {{3, u"", unclosedQuote}}},
+    {"EveryWrongRowWithItsLineAndColumn",
+     "名前,読み,事項\n"
+     "織田信長織田信長織田信長,おだ,\n"        // 2: 24 bytes
+     "信長,おだ,\"桶狭間\r\nの戦い\"\n"          // 3-4: a line break inside a field
+     "信長,んだ,\n"                              // 5: routes nowhere
+     "\U0001F600,おだ,\n",                        // 6: no CP932 code
+     {},
+     {{2, u"名前", badField, Refusal{FieldId::namae, RefusalReason::tooLong}},
+      {3, u"事項", badField, Refusal{FieldId::bikou, RefusalReason::unusableCharacter}},
+      {5, u"読み", unroutableReading},
+      {6, u"名前", badField, Refusal{FieldId::namae, RefusalReason::unusableCharacter}}}},
+    {"UnknownFile", "ファイル,名前,読み\nわを.txt,信長,おだ\n", {}, {{2, u"ファイル", unknownFile, {}, u"わを.txt"}}},
+};
+// clang-format on
+
+class ImportPlanCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ImportPlanCase, ReadsTheRowsOrReportsEveryProblem)
+{
+    const Case& c = GetParam();
+    const ImportPlan plan = planImport(c.csv);
+    EXPECT_EQ(plan.problems, c.problems);
+    if (!c.problems.empty())
+        return;
+    ASSERT_EQ(plan.files.size(), c.files.size());
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+        EXPECT_EQ(plan.files[i].file->fileName, c.files[i].file);
+        EXPECT_EQ(plan.files[i].records, c.files[i].records) << toUtf8(c.files[i].file);
+        EXPECT_EQ(plan.files[i].people, static_cast<std::int64_t>(c.files[i].records.size() / kRecordSize));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, ImportPlanCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sumetora::csv

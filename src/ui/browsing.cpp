@@ -38,6 +38,7 @@ void Form1::clearBoxes()
 {
     tclear(controls_);
     shown_.reset();
+    showHistoryItems();
 }
 
 void Form1::onKanaButton(const KanaFile& file)
@@ -62,7 +63,7 @@ void Form1::onList1Click()
     if (picked_->bytes) {
         showperson(controls_, decodeRecord(*picked_->bytes), YearText::trimmed);
         n_ = record;
-        shown_ = picked_;
+        noteShown(*picked_);
     }
     showage(controls_);
 }

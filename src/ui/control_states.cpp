@@ -24,6 +24,8 @@ struct Row {
 // Delete is live only while the name the user picked in the shown List1 is
 // still selected, and after a refill nothing is selected and n is 1: hence
 // every event that refills List1 or shows List2 turns Delete (and Overwrite) off.
+// A person shown by back or forward need not be the one selected in List1,
+// so Delete goes off then too; Overwrite aims at the person shown.
 // clang-format off
 constexpr std::array kRows{
     //  event                           List1   List1  List2   List3   New   Register Overwrite Delete focus
@@ -38,6 +40,7 @@ constexpr std::array kRows{
     Row{ControlEvent::search,           hidden, same,  shown,  same,   off,  same,    off,      off,   false},
     Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same, same,    same,     same,  false},
     Row{ControlEvent::list3Click,       hidden, same,  shown,  hidden, same, same,    same,     off,   false},
+    Row{ControlEvent::historyShown,     same,   same,  same,   same,   on,   off,     on,       off,   false},
 };
 // clang-format on
 

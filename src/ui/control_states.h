@@ -19,6 +19,7 @@ enum class ControlEvent {
     search,
     eraMenu,
     list3Click,
+    historyShown,  // back or forward showed a person
 };
 
 // Shows, hides, enables, disables and focuses as the event requires.

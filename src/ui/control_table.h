@@ -75,6 +75,12 @@ enum class ControlId : std::size_t {
     worksSearchItem,
     exitItem,
     undoItem,
+    zoomInItem,
+    zoomOutItem,
+    standardSizeItem,
+    backItem,
+    forwardItem,
+    usageItem,
 };
 
 // A control's name, kind and state at start. Text boxes start empty.
@@ -82,7 +88,9 @@ struct ControlSpec {
     ControlId id;
     std::string_view name;
     ControlKind kind;
-    std::u16string_view caption = {};  // labels, caption buttons and menu items
+    // Labels, caption buttons and menu items show it; a text box shows it in
+    // grey while it is empty, to say what it holds when no label does.
+    std::u16string_view caption = {};
     bool visible = true;
     bool enabled = true;
 };
@@ -99,9 +107,9 @@ constexpr bool disabled = false;
 
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlSpec>({
-    {categoryBox, "kubun", textBox},
-    {nameBox, "namae", textBox},
-    {readingBox, "yomi", textBox},
+    {categoryBox, "kubun", textBox, u"区分"},
+    {nameBox, "namae", textBox, u"名前"},
+    {readingBox, "yomi", textBox, u"読み"},
     {birthYearBox, "seinen", textBox},
     {deathYearBox, "botunen", textBox},
     {birthplaceBox, "gun", textBox},
@@ -160,6 +168,14 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
     {worksSearchItem, "mnucho", menuItem, u"著作検索"},
     {exitItem, "mnuend", menuItem, u"終了"},
     {undoItem, "mnuundo", menuItem, u"元に戻す", true, disabled},  // live while this run has a save to undo
+    // the zoom items are live while there is a size to go to (zoom.h)
+    {zoomInItem, "mnukakudai", menuItem, u"拡大"},
+    {zoomOutItem, "mnusyukusyo", menuItem, u"縮小", true, disabled},
+    {standardSizeItem, "mnuhyoujun", menuItem, u"標準の大きさ", true, disabled},
+    // live while the run has a person to go back or forward to (person_history.h)
+    {backItem, "mnumodoru", menuItem, u"戻る", true, disabled},
+    {forwardItem, "mnususumu", menuItem, u"進む", true, disabled},
+    {usageItem, "mnutukaikata", menuItem, u"使い方"},
 });
 // clang-format on
 }  // namespace table

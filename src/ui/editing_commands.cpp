@@ -76,8 +76,10 @@ void Form1::onOverwrite()
     }
     const RecordSnapshot written{target->n, *line + "\r\n"};
     const EditResult result = overwriteRecord(kanaPath(fname_), *target, written.bytes);
-    if (result.status == EditStatus::done)
+    if (result.status == EditStatus::done) {
         remember({fname_, OverwrittenRecord{written, target->bytes}});
+        people_.rewritten(fname_, *target, written.bytes);
+    }
     finishEdit(result, fname_, ControlEvent::overwriteWritten, false);
 }
 
@@ -165,6 +167,7 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
         applyControlStates(controls_, ControlEvent::editRefused);
         refillList1();
         shown_.reset();  // what the boxes hold is no longer that record
+        showHistoryItems();
     }
 }
 

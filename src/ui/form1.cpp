@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "kana_buttons.h"
+#include "query_help.h"
 #include "search_mode_words.h"
 
 namespace sumetora::ui {
@@ -23,6 +24,14 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.listBox(ControlId::resultsList).setOnClick([this] { onList2Click(); });
     controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
     controls_.menuItem(ControlId::undoItem).setOnClick([this] { onUndo(); });
+    controls_.menuItem(ControlId::zoomInItem).setOnClick([this] { onZoom(zoomIn(zoom_)); });
+    controls_.menuItem(ControlId::zoomOutItem).setOnClick([this] { onZoom(zoomOut(zoom_)); });
+    controls_.menuItem(ControlId::standardSizeItem).setOnClick([this] { onZoom(kStandardZoom); });
+    controls_.menuItem(ControlId::backItem).setOnClick([this] { onBack(); });
+    controls_.menuItem(ControlId::forwardItem).setOnClick([this] { onForward(); });
+    controls_.menuItem(ControlId::usageItem).setOnClick([this] {
+        services_.showUsage(controls_.menuItem(ControlId::usageItem).caption());
+    });
 }
 
 void Form1::load()
@@ -34,6 +43,10 @@ void Form1::load()
             static_cast<Label&>(control).setColor(kWhite);
     });
     kop_ = SearchMode::reading;
+    controls_.textBox(ControlId::queryBox).setToolTip(queryHelp(kop_));
+    // Before the window is first shown, so it never shows at another size.
+    zoom_ = zoomFromSetting(services_.savedZoom());
+    showZoom();
 }
 
 }  // namespace sumetora::ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control_states.h"
+#include "person_history.h"
 #include "search/search_mode.h"
 #include "seen_record.h"
 #include "store/kana_catalogue.h"
@@ -12,6 +13,7 @@
 #include "undo_history.h"
 #include "window_controls.h"
 #include "window_services.h"
+#include "zoom.h"
 
 namespace sumetora::ui {
 
@@ -32,9 +34,13 @@ public:
     // The Load event, run once before the window is first shown.
     void load();
 
+    // The find keys: the query box gets the focus, its text selected.
+    void onFindKey();
+
     const std::u16string& fname() const { return fname_; }
     RecordNumber n() const { return n_; }
     SearchMode kop() const { return kop_; }
+    int zoom() const { return zoom_; }  // percent of the designed size
 
 private:
     // Browsing (browsing.cpp)
@@ -66,6 +72,18 @@ private:
     void onList2Click();
     void tellSearch(std::u16string_view message);
 
+    // Back and forward (history_navigation.cpp)
+    void noteShown(SeenRecord record);
+    void onBack();
+    void onForward();
+    bool showVisited(VisitedPerson& person);
+    bool currentOnScreen() const;
+    void showHistoryItems();
+
+    // Zoom (zoom_commands.cpp)
+    void onZoom(int percent);
+    void showZoom();
+
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;
@@ -74,6 +92,8 @@ private:
     std::optional<SeenRecord> shown_;   // the person in the boxes: what Overwrite replaces
     std::optional<SeenRecord> picked_;  // the entry clicked in List1: where Register and Delete act
     std::vector<SavedEdit> history_;    // this run's saves, the latest last
+    PersonHistory people_;              // the people shown in this run
+    int zoom_ = kStandardZoom;
 };
 
 }  // namespace sumetora::ui

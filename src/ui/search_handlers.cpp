@@ -1,6 +1,7 @@
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
+#include "query_help.h"
 #include "search/open_result.h"
 #include "search/text_search.h"
 #include "search_mode_words.h"
@@ -54,7 +55,10 @@ void Form1::onModeItem(const SearchModeWords& words)
     if (words.prompt)
         controls_.label(ControlId::queryPrompt).setCaption(std::u16string(*words.prompt));
     kop_ = words.mode;
+    controls_.textBox(ControlId::queryBox).setToolTip(queryHelp(kop_));
 }
+
+void Form1::onFindKey() { controls_.textBox(ControlId::queryBox).setFocusSelectingAll(); }
 
 void Form1::onList3Click()
 {
@@ -77,7 +81,7 @@ void Form1::onList2Click()
         return;
     showperson(controls_, *result.person, YearText::asStored);
     showage(controls_);
-    shown_ = SeenRecord{fname_, n_, result.record};
+    noteShown(SeenRecord{fname_, n_, result.record});
 }
 
 void Form1::tellSearch(std::u16string_view message) { services_.message(message, kSearchTitle, MessageButtons::ok); }

@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "control_states.h"
 #include "form1.h"
 
@@ -24,6 +26,10 @@ void Form1::onUndo()
         history_.pop_back();
         fname_ = edit.fname;
     }
+    // The person overwritten is found again as they were before.
+    if (const auto* overwritten = std::get_if<OverwrittenRecord>(&edit.change);
+        overwritten && result.status == EditStatus::done)
+        people_.rewritten(edit.fname, overwritten->written, overwritten->previous);
     controls_.menuItem(ControlId::undoItem).setEnabled(!history_.empty());
     finishEdit(result, edit.fname, ControlEvent::undone, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace sumetora::ui {
@@ -18,6 +19,14 @@ public:
     virtual void repaint() = 0;
     // Closes the window and ends the program.
     virtual void quit() = 0;
+    // The zoom, in percent, that an earlier run saved for this user, as it
+    // is stored; none when nothing is.
+    virtual std::optional<int> savedZoom() = 0;
+    virtual void saveZoom(int percent) = 0;
+    // Lays the whole window out at percent of its designed size.
+    virtual void applyZoom(int percent) = 0;
+    // Shows the page on how to use the window, under this title.
+    virtual void showUsage(std::u16string_view title) = 0;
 };
 
 }  // namespace sumetora::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,18 @@ public:
     void beep() override { ++beeps; }
     void repaint() override { ++repaints; }
     void quit() override { ++quits; }
+    std::optional<int> savedZoom() override { return storedZoom; }
+    void saveZoom(int percent) override { storedZoom = percent; }
+    void applyZoom(int percent) override { zoomsApplied.push_back(percent); }
+    void showUsage(std::u16string_view title) override { usagePages.emplace_back(title); }
 
     std::vector<ShownMessage> messages;
     int beeps = 0;
     int repaints = 0;
     int quits = 0;
+    std::optional<int> storedZoom;  // what the user's settings hold
+    std::vector<int> zoomsApplied;
+    std::vector<std::u16string> usagePages;  // their titles
 
 private:
     std::deque<MessageAnswer> answers_;

@@ -39,10 +39,7 @@ bool PersonHistory::forward(const Show& show)
     return false;
 }
 
-bool PersonHistory::canGoBack(bool currentOnScreen) const
-{
-    return currentOnScreen ? current_ > 0 : !people_.empty();
-}
+bool PersonHistory::canGoBack(bool currentOnScreen) const { return currentOnScreen ? current_ > 0 : !people_.empty(); }
 
 bool PersonHistory::canGoForward() const { return current_ + 1 < people_.size(); }
 

@@ -28,10 +28,7 @@ constexpr int zoomOut(int percent)
 
 // The size a user chose in an earlier run; a value that is no step (an edited
 // or older setting) gives the designed size.
-constexpr int zoomFromSetting(std::optional<int> saved)
-{
-    return saved && isZoomStep(*saved) ? *saved : kStandardZoom;
-}
+constexpr int zoomFromSetting(std::optional<int> saved) { return saved && isZoomStep(*saved) ? *saved : kStandardZoom; }
 
 // A length of the designed window at the zoom, rounded to whole pixels.
 constexpr int zoomed(int pixels, int percent) { return (pixels * percent + 50) / 100; }

@@ -26,8 +26,8 @@ TEST(Zoom, ASavedValueThatIsNoStepGivesTheDesignedSize)
 
 TEST(Zoom, LengthsAreRoundedToWholePixels)
 {
-    EXPECT_EQ(zoomed(41, 125), 51);   // 51.25
-    EXPECT_EQ(zoomed(2, 125), 3);     // 2.5 rounds up
+    EXPECT_EQ(zoomed(41, 125), 51);    // 51.25
+    EXPECT_EQ(zoomed(2, 125), 3);      // 2.5 rounds up
     EXPECT_EQ(zoomed(105, 150), 158);  // 157.5
     EXPECT_EQ(zoomed(768, 175), 1344);
     EXPECT_EQ(zoomed(501, 200), 1002);

@@ -34,14 +34,16 @@ private slots:
 
     void theUncaptionedBoxesShowAGreyWordThatScreenReadersReadToo()
     {
-        const std::pair<ui::ControlId, QString> boxes[] = {
-            {ui::ControlId::categoryBox, u"区分"_s}, {ui::ControlId::readingBox, u"読み"_s}, {ui::ControlId::nameBox, u"名前"_s}};
+        const std::pair<ui::ControlId, QString> boxes[] = {{ui::ControlId::categoryBox, u"区分"_s},
+                                                           {ui::ControlId::readingBox, u"読み"_s},
+                                                           {ui::ControlId::nameBox, u"名前"_s}};
         for (const auto& [id, word] : boxes) {
             auto* box = qobject_cast<QLineEdit*>(fixture_->widget(id));
             QCOMPARE(box->placeholderText(), word);
             QCOMPARE(accessibleDescription(box), word);
         }
-        QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget(ui::ControlId::birthplaceBox))->placeholderText(), QString());
+        QCOMPARE(qobject_cast<QLineEdit*>(fixture_->widget(ui::ControlId::birthplaceBox))->placeholderText(),
+                 QString());
     }
 
     void theQueryBoxTooltipFollowsTheModeAndIsItsDescription()

@@ -56,7 +56,8 @@ private slots:
             QVERIFY(widget->font().bold());
         }
         const ShapeLayout& shape = kSearchBackdrop;
-        QCOMPARE(fixture.widget(shape.name)->geometry(), timesZoom(shape.x, shape.y, shape.width, shape.height, factor));
+        QCOMPARE(fixture.widget(shape.name)->geometry(),
+                 timesZoom(shape.x, shape.y, shape.width, shape.height, factor));
 
         Form1Window& window = fixture.window();
         const QSize client(qRound(kClientWidth * factor), qRound(kClientHeight * factor));
@@ -85,9 +86,8 @@ private slots:
             const QImage grabbed = button->grab().toImage();
             // The picture's middle, inside the bevel.
             const QPoint offset((face.width() - button->width()) / 2, (face.height() - button->height()) / 2);
-            for (const QPoint spot :
-                 {QPoint(8, 8), QPoint(button->width() / 2, button->height() / 2),
-                  QPoint(button->width() - 9, button->height() - 9)})
+            for (const QPoint spot : {QPoint(8, 8), QPoint(button->width() / 2, button->height() / 2),
+                                      QPoint(button->width() - 9, button->height() - 9)})
                 QCOMPARE(grabbed.pixelColor(spot), face.pixelColor(spot + offset));
         }
     }

@@ -85,6 +85,8 @@ class Screen:
 
     def start(self, folder):
         self.env["XDG_RUNTIME_DIR"] = str(folder)
+        # A zoom saved by the user would move every control the test measures.
+        self.env["XDG_CONFIG_HOME"] = str(folder / "empty-config")
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1700x800x24", "-nolisten", "tcp"],

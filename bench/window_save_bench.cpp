@@ -22,6 +22,10 @@ public:
     void beep() override {}
     void repaint() override {}
     void quit() override {}
+    std::optional<int> savedZoom() override { return std::nullopt; }
+    void saveZoom(int) override {}
+    void applyZoom(int) override {}
+    void showUsage(std::u16string_view) override {}
 };
 
 class Window {

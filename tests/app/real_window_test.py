@@ -39,8 +39,8 @@ PLACES = {
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
     "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
-EXIT_ON_MENU_BAR = (111, 9)  # 終了, right of 検索オプション
-UNDO_ON_MENU_BAR = (160, 9)  # 元に戻す, right of 終了
+EXIT_ON_MENU_BAR = (148, 9)  # 終了, right of 検索オプション and 表示
+UNDO_ON_MENU_BAR = (197, 9)  # 元に戻す, right of 終了
 SECOND_WINDOW_LEFT = 800
 NOTHING_COPIED = "(nothing copied)"
 

@@ -35,7 +35,8 @@ void Form1::onForward()
 
 // From the record the person was shown from, as a result is opened: at its
 // number, or where its bytes moved to; a person changed or deleted since is
-// passed over without a word. The person's file becomes current.
+// passed over without a word. The person's file becomes current, and List1
+// lists it, so that a click there reads the file it shows.
 bool Form1::showVisited(VisitedPerson& person)
 {
     const auto found = findrecord(person.fname, person.record.n, person.record.bytes);
@@ -45,7 +46,10 @@ bool Form1::showVisited(VisitedPerson& person)
     clearBoxes();
     services_.repaint();
     applyControlStates(controls_, ControlEvent::historyShown);
-    fname_ = person.fname;
+    if (fname_ != person.fname) {
+        fname_ = person.fname;
+        refillList1();
+    }
     n_ = *found;
     showperson(controls_, decodeRecord(person.record.bytes), YearText::trimmed);
     showage(controls_);

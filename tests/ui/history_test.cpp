@@ -41,6 +41,9 @@ TEST_F(HistoryTest, BackAndForwardShowThePeopleShownAcrossFilesAndMakeTheirFileC
     EXPECT_EQ(window().textBox(ControlId::ageAtDeathBox).text(), u"51");
     EXPECT_EQ(form->fname(), u"あい.txt");
     EXPECT_EQ(form->n(), 2);
+    EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)),
+              (std::vector<std::u16string>{u"足利尊氏", u"足利義満"}))
+        << "List1 lists the file made current";
     EXPECT_EQ(liveEditingButtons(), u"新規 上書") << "Delete acts on List1's selection, not on the person shown";
     EXPECT_TRUE(canGoForward(*this));
 

@@ -29,6 +29,10 @@ public:
         return std::nullopt;
     }
     void copyText(std::u16string_view) override {}
+    std::optional<int> savedZoom() override { return std::nullopt; }
+    void saveZoom(int) override {}
+    void applyZoom(int) override {}
+    void showUsage(std::u16string_view) override {}
 };
 
 class Window {

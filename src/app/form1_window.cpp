@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 
 #include "client_area.h"
@@ -33,7 +35,8 @@ Form1Window::Form1Window() : services_(this), form_(services_), binding_(new Wid
     buildMenus();
     buildClientArea();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    form_.load();
+    form_.load();  // at the user's zoom, before the window is first shown
+    QApplication::instance()->installEventFilter(this);
 }
 
 Form1Window::~Form1Window()
@@ -75,13 +78,17 @@ void Form1Window::buildMenus()
         modes->addAction(action);
         binding_->bind(item, action);
     }
+    buildViewMenu();
     addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));
     // A text box takes Ctrl+Z for its own typing first (Qt's shortcut
     // override), so the window's undo answers only outside the boxes.
     addMenuCommand(kUndoCommand)->setShortcut(QKeySequence::Undo);
+    addMenuCommand(kUsageCommand)->setShortcut(QKeySequence(qtString(kUsageKey)));
     // The menu key opens the first menu, as the menu bars of the desktop do.
     new QShortcut(QKeySequence(qtString(kMenuBarKey)), this,
                   [bar = menuBar(), file] { bar->setActiveAction(file->menuAction()); });
+    for (const std::string_view key : kFindKeys)
+        new QShortcut(QKeySequence(qtString(key)), this, [this] { form_.onFindKey(); });
 }
 
 QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)
@@ -91,6 +98,40 @@ QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)
     action->setObjectName(qtString(item.name()));
     binding_->bind(item, action);
     return action;
+}
+
+void Form1Window::buildViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(qtString(kViewMenuTitle));
+    view->setObjectName(qtString(kViewMenu));
+    for (const ViewItem& row : kViewItems) {
+        if (row.separatorBefore)
+            view->addSeparator();
+        ui::MenuItem& item = controls().menuItem(row.item);
+        QAction* action = view->addAction(QString::fromStdU16String(item.caption()));
+        action->setObjectName(qtString(item.name()));
+        QList<QKeySequence> keys;
+        for (const std::string_view key : row.keys)
+            if (!key.empty())
+                keys << QKeySequence(qtString(key));
+        action->setShortcuts(keys);
+        binding_->bind(item, action);
+    }
+}
+
+// The mouse's back and forward buttons, wherever the pointer is in the window.
+bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton)
+        return false;
+    ui::MenuItem& item = button == Qt::BackButton ? controls().menuItem(ui::ControlId::backItem)
+                                                  : controls().menuItem(ui::ControlId::forwardItem);
+    item.click();
+    return true;
 }
 
 QAction* Form1Window::addMenuCommand(ui::MenuItemId id)

@@ -20,10 +20,15 @@ public:
     Form1Window& operator=(const Form1Window&) = delete;
 
     ui::WindowControls& controls() { return form_.controls(); }
+    const ui::Form1& form() const { return form_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildClientArea();
     void buildMenus();
+    void buildViewMenu();
     QAction* addMenuCommand(ui::MenuItemId id);
     QAction* addMenuItem(QMenu* menu, ui::MenuItemId id);
     static void tieCaptions(QWidget* clientArea);

@@ -11,6 +11,12 @@ PictureButton::PictureButton(SharpPicture picture, QColor face, QWidget* parent)
 {
 }
 
+void PictureButton::setScale(qreal scale)
+{
+    scale_ = scale;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -19,10 +25,12 @@ void PictureButton::paintEvent(QPaintEvent*)
     painter.fillRect(face, face_);
     // A pressed button's picture moves one pixel down and right, like a key.
     const QPoint shift = down ? QPoint(1, 1) : QPoint();
-    const QSize size = picture_.size();
+    // Placed in whole pixels, so that a picture drawn at its own size shows pixel for pixel.
+    const QSize size = (QSizeF(picture_.size()) * scale_).toSize();
+    const QPoint place = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) + shift;
+    const QPixmap& picture = picture_.forRatio(devicePixelRatioF() * scale_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);  // for ratios between the two sizes
-    painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) + shift,
-                       picture_.forRatio(devicePixelRatioF()));
+    painter.drawPixmap(QRect(place, size), picture, picture.rect());
 
     const QColor light = down ? Qt::black : Qt::white;
     const QColor dark = down ? Qt::white : Qt::black;

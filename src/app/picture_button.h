@@ -13,12 +13,16 @@ class PictureButton : public QAbstractButton {
 public:
     PictureButton(SharpPicture picture, QColor face, QWidget* parent);
 
+    // The picture is drawn at this multiple of its designed size.
+    void setScale(qreal scale);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     SharpPicture picture_;
     QColor face_;
+    qreal scale_ = 1;
 };
 
 }  // namespace sumetora::app

@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QSettings>
+
+#include "client_area.h"
+#include "usage_page.h"
 
 namespace sumetora::app {
 
@@ -14,6 +19,11 @@ QString qtString(std::u16string_view text)
 {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
+
+// ~/.config/sumetora/sumetora.conf on Linux.
+QSettings userSettings() { return QSettings(QStringLiteral("sumetora"), QStringLiteral("sumetora")); }
+
+const QString kZoomKey = QStringLiteral("window/zoom");
 
 }  // namespace
 
@@ -56,6 +66,33 @@ void QtWindowServices::quit()
 {
     window_->close();
     QApplication::quit();
+}
+
+std::optional<int> QtWindowServices::savedZoom()
+{
+    const QVariant saved = userSettings().value(kZoomKey);
+    bool isNumber = false;
+    const int percent = saved.toInt(&isNumber);
+    return isNumber ? std::optional<int>(percent) : std::nullopt;
+}
+
+// A setting that cannot be written leaves the zoom for this run only.
+void QtWindowServices::saveZoom(int percent) { userSettings().setValue(kZoomKey, percent); }
+
+void QtWindowServices::applyZoom(int percent)
+{
+    static_cast<ClientArea*>(window_->centralWidget())->zoom(percent);
+    window_->layout()->activate();  // the window takes its new size at once
+}
+
+void QtWindowServices::showUsage(std::u16string_view title)
+{
+    if (!usagePage_)
+        usagePage_ = new UsagePage(window_);
+    usagePage_->setWindowTitle(qtString(title));
+    usagePage_->show();
+    usagePage_->raise();
+    usagePage_->activateWindow();
 }
 
 }  // namespace sumetora::app

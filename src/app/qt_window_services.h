@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
 
 #include "ui/window_services.h"
 
 namespace sumetora::app {
 
-// Message boxes, the beep, the title, repainting, quitting, file dialogs and
-// the clipboard, on behalf of the window.
+// Message boxes, the beep, the title, repainting, quitting, file dialogs,
+// the clipboard, the zoom and the usage page, on behalf of the window. The
+// zoom is kept in the user's settings (QSettings: the user's configuration
+// folder), never beside the kana files.
 class QtWindowServices : public ui::WindowServices {
 public:
-    explicit QtWindowServices(QWidget* window) : window_(window) {}
+    explicit QtWindowServices(QMainWindow* window) : window_(window) {}
 
     ui::MessageAnswer message(std::u16string_view text, std::u16string_view title, ui::MessageButtons buttons) override;
     void beep() override;
@@ -20,9 +24,14 @@ public:
     std::optional<std::filesystem::path> chooseFile(ui::FileDialogKind kind, std::u16string_view title,
                                                     std::u16string_view filter) override;
     void copyText(std::u16string_view text) override;
+    std::optional<int> savedZoom() override;
+    void saveZoom(int percent) override;
+    void applyZoom(int percent) override;
+    void showUsage(std::u16string_view title) override;
 
 private:
-    QWidget* window_;
+    QMainWindow* window_;
+    QPointer<QDialog> usagePage_;  // a child of the window, made on first use
 };
 
 }  // namespace sumetora::app

@@ -22,6 +22,7 @@ void showState(const ui::Control& control, QWidget* widget)
 
 void showText(const ui::TextBox& box, QWidget* widget)
 {
+    widget->setToolTip(QString::fromStdU16String(box.toolTip()));
     const QString text = QString::fromStdU16String(box.text());
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         if (line->text() != text)
@@ -106,7 +107,12 @@ void WidgetBinding::bind(ui::MenuItem& item, QAction* action)
 
 void WidgetBinding::bindTextBox(ui::TextBox& box, QWidget* widget)
 {
+    // A screen reader reads out the grey word as the box's description; the
+    // query box, which has none, is described by its tooltip.
+    const QString placeholder = QString::fromStdU16String(box.placeholder());
+    widget->setAccessibleDescription(placeholder);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setPlaceholderText(placeholder);
         connect(line, &QLineEdit::textEdited, this,
                 [&box](const QString& text) { box.setText(text.toStdU16String()); });
         connect(line, &QLineEdit::returnPressed, this, [&box] { box.pressEnter(); });
@@ -156,6 +162,13 @@ void WidgetBinding::changed(const ui::Control& control)
     showState(control, widget);
 }
 
-void WidgetBinding::focusRequested(const ui::Control& control) { widgets_.at(&control)->setFocus(); }
+void WidgetBinding::focusRequested(const ui::Control& control, bool selectAll)
+{
+    QWidget* widget = widgets_.at(&control);
+    widget->setFocus();
+    if (selectAll)
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->selectAll();
+}
 
 }  // namespace sumetora::app

@@ -27,7 +27,7 @@ public:
     void bind(ui::MenuItem& item, QAction* action);
 
     void changed(const ui::Control& control) override;
-    void focusRequested(const ui::Control& control) override;
+    void focusRequested(const ui::Control& control, bool selectAll) override;
 
 private:
     void bindTextBox(ui::TextBox& box, QWidget* widget);

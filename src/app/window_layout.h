@@ -180,7 +180,8 @@ inline constexpr ui::ControlId kFirstFocus = ui::ControlId::nameBox;
 
 // The menu bar: the ファイル drop-down (CSV export and import, copying the
 // person shown), one drop-down of the search modes (their items in the order
-// of the modes, search_mode_words.h), then the exit command and the undo command.
+// of the modes, search_mode_words.h), the 表示 drop-down, then the exit
+// command, the undo command and the usage command.
 inline constexpr std::string_view kFileMenu = "mnufile";
 inline constexpr std::string_view kFileMenuTitle = "ファイル";
 struct MenuItemRow {
@@ -200,5 +201,32 @@ inline constexpr ui::MenuItemId kUndoCommand = ui::ControlId::undoItem;
 // Keys of the desktop's habits, beside the menus' own.
 inline constexpr std::string_view kExitKey = "Ctrl+Q";
 inline constexpr std::string_view kMenuBarKey = "F10";
+
+// The 表示 drop-down, right of the search modes: the window's size, then
+// going back and forward through the people shown. Each item with its keys.
+struct ViewItem {
+    ui::MenuItemId item;
+    std::array<std::string_view, 2> keys;
+    bool separatorBefore = false;
+};
+inline constexpr std::string_view kViewMenu = "mnuhyouji";
+inline constexpr std::string_view kViewMenuTitle = "表示";
+// clang-format off
+inline constexpr auto kViewItems = std::to_array<ViewItem>({
+    {ui::ControlId::zoomInItem, {"Ctrl+=", "Ctrl++"}},
+    {ui::ControlId::zoomOutItem, {"Ctrl+-"}},
+    {ui::ControlId::standardSizeItem, {"Ctrl+0"}},
+    {ui::ControlId::backItem, {"Alt+Left"}, true},
+    {ui::ControlId::forwardItem, {"Alt+Right"}},
+});
+// clang-format on
+
+// The last command of the menu bar opens the page on how to use the window.
+inline constexpr ui::MenuItemId kUsageCommand = ui::ControlId::usageItem;
+inline constexpr std::string_view kUsageKey = "F1";
+inline constexpr std::string_view kUsagePage = ":/usage.html";
+
+// Keys that take the user to the query box, as in a browser's address bar.
+inline constexpr std::array<std::string_view, 2> kFindKeys{"Ctrl+F", "Ctrl+L"};
 
 }  // namespace sumetora::app

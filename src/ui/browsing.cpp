@@ -41,6 +41,7 @@ void Form1::clearBoxes()
     shown_.reset();
     kept_.reset();
     openedEntry_.reset();
+    showHistoryItems();
 }
 
 void Form1::showPerson(RecordNumber record, const std::string& bytes, YearText years)
@@ -75,10 +76,12 @@ void Form1::onList1Click()
     const RecordNumber record = controls_.listBox(ControlId::namesList).selectedIndex() + 1;
     picked_ = SeenRecord{fname_, record,
                          listedRecord(fname_, record, controls_.listBox(ControlId::namesList).selectedText())};
-    if (picked_->bytes)
+    if (picked_->bytes) {
         showPerson(record, *picked_->bytes, YearText::trimmed);
-    else
+        noteShown();
+    } else {
         showage(controls_);
+    }
 }
 
 // With typing kept, a click picks the entry Register inserts after and leaves

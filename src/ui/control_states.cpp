@@ -26,6 +26,8 @@ struct Row {
 // still selected, or while the person of an entry of the shown List2 is in
 // the boxes; after a refill nothing is selected and n is 1: hence every
 // event that refills List1 or fills List2 turns Delete (and Overwrite) off.
+// A person shown by back or forward need not be the one selected in List1,
+// so Delete goes off then too; Overwrite aims at the person shown.
 // New is live whenever List1 is in view, so that an empty group can get its
 // first person.
 // clang-format off
@@ -47,6 +49,7 @@ constexpr std::array kRows{
     Row{ControlEvent::resultOpened,     same,   same,  same,   same,   same,      same,    on,       on,    false},
     Row{ControlEvent::resultGone,       same,   same,  same,   same,   same,      same,    off,      off,   false},
     Row{ControlEvent::imported,         same,   same,  same,   same,   withList1, off,     off,      off,   false},
+    Row{ControlEvent::historyShown,     same,   same,  same,   same,   withList1, off,     on,       off,   false},
 };
 // clang-format on
 

@@ -24,6 +24,7 @@ enum class ControlEvent {
     resultOpened,  // a click in List2 that showed its person
     resultGone,    // a click in List2 whose record is no longer in its file
     imported,
+    historyShown,  // back or forward showed a person
 };
 
 // Shows, hides, enables, disables and focuses as the event requires.

@@ -80,6 +80,12 @@ enum class ControlId : std::size_t {
     exportItem,
     importItem,
     copyPersonItem,
+    zoomInItem,
+    zoomOutItem,
+    standardSizeItem,
+    backItem,
+    forwardItem,
+    usageItem,
 };
 
 // A control's name, kind and state at start. Text boxes start empty.
@@ -87,7 +93,9 @@ struct ControlSpec {
     ControlId id;
     std::string_view name;
     ControlKind kind;
-    std::u16string_view caption = {};  // labels, caption buttons and menu items
+    // Labels, caption buttons and menu items show it; a text box shows it in
+    // grey while it is empty, to say what it holds when no label does.
+    std::u16string_view caption = {};
     bool visible = true;
     bool enabled = true;
 };
@@ -104,9 +112,9 @@ constexpr bool disabled = false;
 
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlSpec>({
-    {categoryBox, "kubun", textBox},
-    {nameBox, "namae", textBox},
-    {readingBox, "yomi", textBox},
+    {categoryBox, "kubun", textBox, u"区分"},
+    {nameBox, "namae", textBox, u"名前"},
+    {readingBox, "yomi", textBox, u"読み"},
     {birthYearBox, "seinen", textBox},
     {deathYearBox, "botunen", textBox},
     {birthplaceBox, "gun", textBox},
@@ -171,6 +179,14 @@ inline constexpr auto kControls = std::to_array<ControlSpec>({
     {exportItem, "mnuexport", menuItem, u"CSVに書き出す…"},
     {importItem, "mnuimport", menuItem, u"CSVから読み込む…"},
     {copyPersonItem, "mnucopy", menuItem, u"人物をコピー"},
+    // the zoom items are live while there is a size to go to (zoom.h)
+    {zoomInItem, "mnukakudai", menuItem, u"拡大"},
+    {zoomOutItem, "mnusyukusyo", menuItem, u"縮小", true, disabled},
+    {standardSizeItem, "mnuhyoujun", menuItem, u"標準の大きさ", true, disabled},
+    // live while the run has a person to go back or forward to (person_history.h)
+    {backItem, "mnumodoru", menuItem, u"戻る", true, disabled},
+    {forwardItem, "mnususumu", menuItem, u"進む", true, disabled},
+    {usageItem, "mnutukaikata", menuItem, u"使い方"},
 });
 // clang-format on
 }  // namespace table

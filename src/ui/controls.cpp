@@ -32,10 +32,10 @@ void Control::notifyChanged()
         observer_->changed(*this);
 }
 
-void Control::notifyFocus()
+void Control::notifyFocus(bool selectAll)
 {
     if (observer_)
-        observer_->focusRequested(*this);
+        observer_->focusRequested(*this, selectAll);
 }
 
 void TextBox::setText(std::u16string text)
@@ -43,6 +43,14 @@ void TextBox::setText(std::u16string text)
     if (text_ == text)
         return;
     text_ = std::move(text);
+    notifyChanged();
+}
+
+void TextBox::setToolTip(std::u16string text)
+{
+    if (toolTip_ == text)
+        return;
+    toolTip_ = std::move(text);
     notifyChanged();
 }
 

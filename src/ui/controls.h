@@ -15,7 +15,8 @@ public:
     virtual ~ControlObserver() = default;
     // Text, caption, colour, items, selection, visibility or enabling changed.
     virtual void changed(const Control& control) = 0;
-    virtual void focusRequested(const Control& control) = 0;
+    // selectAll: the box's text is selected, so that typing replaces it.
+    virtual void focusRequested(const Control& control, bool selectAll) = 0;
 };
 
 enum class ControlKind { textBox, listBox, label, button, menuItem };
@@ -37,7 +38,7 @@ public:
 
 protected:
     void notifyChanged();
-    void notifyFocus();
+    void notifyFocus(bool selectAll);
 
 private:
     std::string name_;
@@ -49,10 +50,20 @@ private:
 
 class TextBox : public Control {
 public:
-    explicit TextBox(std::string name, bool visible = true) : Control(std::move(name), ControlKind::textBox, visible) {}
+    explicit TextBox(std::string name, bool visible = true, std::u16string placeholder = {})
+        : Control(std::move(name), ControlKind::textBox, visible), placeholder_(std::move(placeholder))
+    {
+    }
     const std::u16string& text() const { return text_; }
     void setText(std::u16string text);
-    void setFocus() { notifyFocus(); }
+    void setFocus() { notifyFocus(false); }
+    void setFocusSelectingAll() { notifyFocus(true); }
+
+    // Shown in grey while the box is empty.
+    const std::u16string& placeholder() const { return placeholder_; }
+    // Shown while the pointer rests on the box, and read by screen readers.
+    const std::u16string& toolTip() const { return toolTip_; }
+    void setToolTip(std::u16string text);
 
     void setOnEnter(std::function<void()> handler) { onEnter_ = std::move(handler); }
     // The user presses Enter in the box; it reaches the handler only while
@@ -61,6 +72,8 @@ public:
 
 private:
     std::u16string text_;
+    std::u16string placeholder_;
+    std::u16string toolTip_;
     std::function<void()> onEnter_;
 };
 

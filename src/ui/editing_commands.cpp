@@ -67,6 +67,7 @@ void Form1::onOverwrite()
     if (result.status == EditStatus::done) {
         remember({fname_, OverwrittenRecord{written, before.bytes}});
         followOverwrite(fname_, before, written);
+        people_.rewritten(fname_, before, written.bytes);
     }
     finishEdit(result, fname_, ControlEvent::overwriteWritten, false,
                {KeptTyping{fname_, trimmedName(before.bytes)}, kOverwriteAgain});
@@ -209,10 +210,11 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
     refillList1();
     if (refused.typing) {
         keepTyping(*refused.typing);
-        return;
+    } else {
+        applyControlStates(controls_, ControlEvent::editRefused);
+        shown_.reset();  // what the boxes hold is no longer that record
     }
-    applyControlStates(controls_, ControlEvent::editRefused);
-    shown_.reset();  // what the boxes hold is no longer that record
+    showHistoryItems();
 }
 
 // Register and a confirmed Delete keep List1 from being clicked while it is

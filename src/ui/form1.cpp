@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kana_buttons.h"
+#include "query_help.h"
 #include "search_mode_words.h"
 #include "window_title.h"
 
@@ -39,6 +40,14 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.menuItem(ControlId::exportItem).setOnClick(event([this] { onExport(); }));
     controls_.menuItem(ControlId::importItem).setOnClick(event([this] { onImport(); }));
     controls_.menuItem(ControlId::copyPersonItem).setOnClick(event([this] { onCopyPerson(); }));
+    controls_.menuItem(ControlId::zoomInItem).setOnClick(event([this] { onZoom(zoomIn(zoom_)); }));
+    controls_.menuItem(ControlId::zoomOutItem).setOnClick(event([this] { onZoom(zoomOut(zoom_)); }));
+    controls_.menuItem(ControlId::standardSizeItem).setOnClick(event([this] { onZoom(kStandardZoom); }));
+    controls_.menuItem(ControlId::backItem).setOnClick(event([this] { onBack(); }));
+    controls_.menuItem(ControlId::forwardItem).setOnClick(event([this] { onForward(); }));
+    controls_.menuItem(ControlId::usageItem).setOnClick([this] {
+        services_.showUsage(controls_.menuItem(ControlId::usageItem).caption());
+    });
 }
 
 void Form1::load()
@@ -50,6 +59,9 @@ void Form1::load()
             static_cast<Label&>(control).setColor(kWhite);
     });
     setMode(SearchMode::reading);
+    // Before the window is first shown, so it never shows at another size.
+    zoom_ = zoomFromSetting(services_.savedZoom());
+    showZoom();
     showTitle();
 }
 

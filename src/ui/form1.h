@@ -7,6 +7,7 @@
 
 #include "control_states.h"
 #include "person_display.h"
+#include "person_history.h"
 #include "search/found_record.h"
 #include "search/search_mode.h"
 #include "seen_record.h"
@@ -15,6 +16,7 @@
 #include "undo_history.h"
 #include "window_controls.h"
 #include "window_services.h"
+#include "zoom.h"
 
 namespace sumetora::ui {
 
@@ -58,9 +60,13 @@ public:
     // The Load event, run once before the window is first shown.
     void load();
 
+    // The find keys: the query box gets the focus, its text selected.
+    void onFindKey();
+
     const std::u16string& fname() const { return fname_; }
     RecordNumber n() const { return n_; }
     SearchMode kop() const { return kop_; }
+    int zoom() const { return zoom_; }  // percent of the designed size
 
 private:
     // Every event ends by showing in the title what the list in view holds (form1.cpp).
@@ -123,6 +129,18 @@ private:
     void onImport();
     void onCopyPerson();
 
+    // Back and forward (history_navigation.cpp)
+    void noteShown();
+    void onBack();
+    void onForward();
+    bool showVisited(VisitedPerson& person);
+    bool currentOnScreen() const;
+    void showHistoryItems();
+
+    // Zoom (zoom_commands.cpp)
+    void onZoom(int percent);
+    void showZoom();
+
     WindowServices& services_;
     WindowControls controls_;
     std::u16string fname_;
@@ -136,6 +154,8 @@ private:
     std::vector<FoundRecord> results_;             // one for each entry of List2
     std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」
     std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
+    PersonHistory people_;                         // the people shown in this run
+    int zoom_ = kStandardZoom;
 };
 
 }  // namespace sumetora::ui

@@ -14,6 +14,7 @@ std::optional<FoundRecord> Form1::openPerson(const FoundRecord& record)
     }
     fname_ = now->fname;
     showPerson(now->n, now->bytes, YearText::asStored);
+    noteShown();
     return now;
 }
 

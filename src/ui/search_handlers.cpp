@@ -1,6 +1,7 @@
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
+#include "query_help.h"
 #include "search/erasearch.h"
 #include "search/record_field.h"
 #include "search/textsearch.h"
@@ -76,6 +77,9 @@ void Form1::onModeItem(const SearchModeWords& words)
 // The era is picked, not typed: once its people are listed, the mode goes
 // back to the one the prompt shows, so the next query typed searches as the
 // prompt says.
+
+void Form1::onFindKey() { controls_.textBox(ControlId::queryBox).setFocusSelectingAll(); }
+
 void Form1::onList3Click()
 {
     const std::u16string era = controls_.listBox(ControlId::erasList).selectedText();
@@ -132,6 +136,7 @@ void Form1::setMode(SearchMode mode)
     kop_ = mode;
     for (const SearchModeWords& words : kSearchModeWords)
         controls_.menuItem(words.menuItem).setChecked(words.mode == mode);
+    controls_.textBox(ControlId::queryBox).setToolTip(queryHelp(kop_));
 }
 
 void Form1::tellSearch(std::u16string_view message) { services_.message(message, kSearchTitle, MessageButtons::ok); }

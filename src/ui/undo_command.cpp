@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "control_states.h"
 #include "form1.h"
 #include "messages.h"
@@ -28,8 +30,11 @@ void Form1::onUndo()
         fname_ = edit.fname;
     }
     if (const auto* overwritten = std::get_if<OverwrittenRecord>(&edit.change);
-        overwritten && result.status == EditStatus::done)
+        overwritten && result.status == EditStatus::done) {
+        // The result and the person seen are found again as they were before.
         followOverwrite(edit.fname, overwritten->written, {overwritten->written.n, overwritten->previous});
+        people_.rewritten(edit.fname, overwritten->written, overwritten->previous);
+    }
     controls_.menuItem(ControlId::undoItem).setEnabled(!history_.empty());
     if (result.status == EditStatus::done && typing) {
         services_.beep();

@@ -13,7 +13,7 @@ std::unique_ptr<Control> makeControl(const ControlSpec& row)
     const std::u16string caption(row.caption);
     switch (row.kind) {
     case ControlKind::textBox:
-        return std::make_unique<TextBox>(name, row.visible);
+        return std::make_unique<TextBox>(name, row.visible, caption);
     case ControlKind::listBox:
         return std::make_unique<ListBox>(name, row.visible);
     case ControlKind::label:

@@ -29,6 +29,14 @@ public:
                                                             std::u16string_view filter) = 0;
     // Puts plain text on the clipboard.
     virtual void copyText(std::u16string_view text) = 0;
+    // The zoom, in percent, that an earlier run saved for this user, as it
+    // is stored; none when nothing is.
+    virtual std::optional<int> savedZoom() = 0;
+    virtual void saveZoom(int percent) = 0;
+    // Lays the whole window out at percent of its designed size.
+    virtual void applyZoom(int percent) = 0;
+    // Shows the page on how to use the window, under this title.
+    virtual void showUsage(std::u16string_view title) = 0;
 };
 
 }  // namespace sumetora::ui

@@ -45,8 +45,8 @@ PLACES = {
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
     "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
-EXIT_ON_MENU_BAR = (165, 9)  # 終了, right of ファイル and 検索オプション
-UNDO_ON_MENU_BAR = (214, 9)  # 元に戻す, right of 終了
+EXIT_ON_MENU_BAR = (202, 9)  # 終了, right of ファイル, 検索オプション and 表示
+UNDO_ON_MENU_BAR = (251, 9)  # 元に戻す, right of 終了
 SEARCH_MENU_ON_MENU_BAR = (99, 9)  # 検索オプション, right of ファイル
 NAME_SEARCH_IN_MENU = (111, 49)  # 名前検索, the second item of its drop-down
 TITLE = "^Sumetora — "  # followed by the list in view
@@ -97,6 +97,8 @@ class Screen:
 
     def start(self, folder):
         self.env["XDG_RUNTIME_DIR"] = str(folder)
+        # A zoom saved by the user would move every control the test measures.
+        self.env["XDG_CONFIG_HOME"] = str(folder / "empty-config")
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1700x800x24", "-nolisten", "tcp"],

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +13,7 @@ namespace sumetora::app::test {
 
 WindowFixture::WindowFixture()
 {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config_.path()));
     std::vector<FieldTexts> persons;
     for (std::u16string_view name : kListedNames)
         persons.push_back(fixture::texts({u"戦国", std::u16string(name), u"あけち", u"1528", u"1582", u"美濃"}));

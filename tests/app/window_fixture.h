@@ -17,11 +17,15 @@ namespace sumetora::app::test {
 inline constexpr std::u16string_view kListedNames[] = {u"明智光秀", u"足利尊氏", u"井原西鶴"};
 
 // The program's window, shown and active, over a temporary folder of kana
-// files that is the working directory while it lives.
+// files that is the working directory while it lives. The user's settings
+// are read from and written to a temporary configuration folder of its own.
 class WindowFixture {
 public:
     WindowFixture();
     ~WindowFixture();
+
+    const std::filesystem::path& dataFolder() const { return folder_.path(); }
+    const std::filesystem::path& configFolder() const { return config_.path(); }
 
     Form1Window& window() { return *window_; }
     ui::WindowControls& controls() { return window_->controls(); }
@@ -35,6 +39,7 @@ public:
 private:
     QWidget* childNamed(std::string_view name) const;
 
+    fixture::TempFolder config_;  // made first: the kana folder is the working directory
     fixture::TempFolder folder_;
     std::unique_ptr<Form1Window> window_;
 };

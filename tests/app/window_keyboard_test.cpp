@@ -1,5 +1,7 @@
 // The window from the keyboard alone: Enter in the query box searches as the
-// search button does, Ctrl+Q ends the program, F10 opens the first menu of the menu bar.
+// search button does, Ctrl+Q ends the program, F10 opens the first menu of
+// the menu bar, Alt+Left and Alt+Right (and the mouse's side buttons) go
+// back and forward.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -129,6 +131,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), fixture().widget(ui::ControlId::nameBox));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!fixture().window().isVisible());
+    }
+
+    void altArrowsAndTheMouseSideButtonsGoBackAndForward()
+    {
+        test::WindowFixture fixture;
+        auto* list1 = qobject_cast<QListView*>(fixture.widget(ui::ControlId::namesList));
+        auto* namae = qobject_cast<QLineEdit*>(fixture.widget(ui::ControlId::nameBox));
+        for (const int row : {0, 1, 2})
+            list1->setCurrentIndex(list1->model()->index(row, 0));
+        const auto shown = [namae] { return namae->text().toStdU16String(); };
+        QCOMPARE(shown(), test::kListedNames[2]);
+
+        namae->setFocus();
+        QTest::keyClick(namae, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(shown(), test::kListedNames[1]);
+        QTest::mouseClick(fixture.widget(ui::ControlId::notesBox), Qt::BackButton);
+        QCOMPARE(shown(), test::kListedNames[0]);
+        QTest::mouseClick(list1->viewport(), Qt::ForwardButton, {}, QPoint(5, 5));
+        QCOMPARE(shown(), test::kListedNames[1]);
+        QCOMPARE(list1->currentIndex().row(), 2);  // the side buttons select nothing
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(shown(), test::kListedNames[2]);
     }
 
     void f10OpensTheFirstMenu()

@@ -269,21 +269,46 @@ private slots:
         }
     }
 
-    void theMenuBarHoldsTheFileMenuTheSearchModesThenTheExitAndUndoCommands()
+    void theMenuBarHoldsTheFileMenuTheSearchModesTheViewMenuThenTheExitUndoAndUsageCommands()
     {
         const QList<QAction*> bar = fixture().window().menuBar()->actions();
-        QCOMPARE(bar.size(), 4);
+        QCOMPARE(bar.size(), 6);
         QCOMPARE(bar[0]->text(), u"ファイル"_s);
         QCOMPARE(bar[1]->text(), u"検索オプション"_s);
         QVERIFY(bar[1]->menu());
-        QCOMPARE(bar[2]->text(), u"終了"_s);
-        QVERIFY(!bar[2]->menu());
-        QCOMPARE(bar[2]->objectName(), u"mnuend"_s);
-        QCOMPARE(bar[3]->text(), u"元に戻す"_s);
+        QCOMPARE(bar[2]->text(), u"表示"_s);
+        QVERIFY(bar[2]->menu());
+        QCOMPARE(bar[3]->text(), u"終了"_s);
         QVERIFY(!bar[3]->menu());
-        QCOMPARE(bar[3]->objectName(), u"mnuundo"_s);
-        QCOMPARE(bar[3]->shortcut(), QKeySequence(QKeySequence::Undo));
-        QVERIFY2(!bar[3]->isEnabled(), "nothing to undo at start");
+        QCOMPARE(bar[3]->objectName(), u"mnuend"_s);
+        QCOMPARE(bar[4]->text(), u"元に戻す"_s);
+        QVERIFY(!bar[4]->menu());
+        QCOMPARE(bar[4]->objectName(), u"mnuundo"_s);
+        QCOMPARE(bar[4]->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY2(!bar[4]->isEnabled(), "nothing to undo at start");
+        QCOMPARE(bar[5]->text(), u"使い方"_s);
+        QVERIFY(!bar[5]->menu());
+        QCOMPARE(bar[5]->shortcut(), QKeySequence(Qt::Key_F1));
+
+        // The view menu: the size, a separator, then back and forward.
+        const QList<QAction*> view = bar[2]->menu()->actions();
+        const QStringList viewCaptions{u"拡大"_s, u"縮小"_s, u"標準の大きさ"_s, QString(), u"戻る"_s, u"進む"_s};
+        const QList<QList<QKeySequence>> viewKeys{{QKeySequence(u"Ctrl+="_s), QKeySequence(u"Ctrl++"_s)},
+                                                  {QKeySequence(u"Ctrl+-"_s)},
+                                                  {QKeySequence(u"Ctrl+0"_s)},
+                                                  {},
+                                                  {QKeySequence(Qt::ALT | Qt::Key_Left)},
+                                                  {QKeySequence(Qt::ALT | Qt::Key_Right)}};
+        QCOMPARE(view.size(), viewCaptions.size());
+        for (qsizetype i = 0; i < view.size(); ++i) {
+            QCOMPARE(view[i]->text(), viewCaptions[i]);
+            QCOMPARE(view[i]->isSeparator(), viewCaptions[i].isEmpty());
+            QCOMPARE(view[i]->shortcuts(), viewKeys[i]);
+        }
+        // At the designed size, with nobody shown yet.
+        QVERIFY(view[0]->isEnabled());
+        for (const qsizetype off : {1, 2, 4, 5})
+            QVERIFY(!view[off]->isEnabled());
 
         const QList<QAction*> fileItems = bar[0]->menu()->actions();
         QCOMPARE(fileItems.size(), 3);

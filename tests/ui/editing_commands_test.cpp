@@ -25,7 +25,7 @@ struct RecordingObserver : ControlObserver {
         if (control.name() == "List1" && !control.enabled())
             list1ChangedWhileDisabled = true;
     }
-    void focusRequested(const Control& control) override { focused.push_back(control.name()); }
+    void focusRequested(const Control& control, bool) override { focused.push_back(control.name()); }
     bool list1ChangedWhileDisabled = false;
     std::vector<std::string> focused;
 };

@@ -65,6 +65,10 @@ public:
         return file;
     }
     void copyText(std::u16string_view text) override { clipboard = text; }
+    std::optional<int> savedZoom() override { return storedZoom; }
+    void saveZoom(int percent) override { storedZoom = percent; }
+    void applyZoom(int percent) override { zoomsApplied.push_back(percent); }
+    void showUsage(std::u16string_view title) override { usagePages.emplace_back(title); }
 
     std::vector<ShownMessage> messages;
     std::u16string title;
@@ -73,6 +77,9 @@ public:
     int quits = 0;
     std::vector<std::pair<FileDialogKind, std::u16string>> dialogs;
     std::u16string clipboard;
+    std::optional<int> storedZoom;  // what the user's settings hold
+    std::vector<int> zoomsApplied;
+    std::vector<std::u16string> usagePages;  // their titles
 
 private:
     std::deque<MessageAnswer> answers_;

@@ -56,8 +56,7 @@ private slots:
             QVERIFY(widget->font().bold());
         }
         const ShapeLayout& shape = kSearchBackdrop;
-        QCOMPARE(fixture.searchBackdrop()->geometry(),
-                 timesZoom(shape.x, shape.y, shape.width, shape.height, factor));
+        QCOMPARE(fixture.searchBackdrop()->geometry(), timesZoom(shape.x, shape.y, shape.width, shape.height, factor));
 
         Form1Window& window = fixture.window();
         const QSize client(qRound(kClientWidth * factor), qRound(kClientHeight * factor));

@@ -78,7 +78,9 @@ private:
 
     std::uint64_t size_;
     const BlockReader& read_;
-    std::unique_ptr<char[]> block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    // No larger than the file: a small file's plan then costs no big allocation.
+    std::unique_ptr<char[]> block_ =
+        std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size_)));
     std::uint64_t blockStart_ = 0;
     std::size_t blockLength_ = 0;
 };

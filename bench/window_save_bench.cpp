@@ -48,8 +48,8 @@ public:
     {
         controls().listBox(ui::ControlId::namesList).userSelect(index);
         controls().button(ui::ControlId::newButton).click();
-        for (const FieldSpec& fieldSpec : kFields)
-            controls().fieldBox(fieldSpec.id).setText(person_[static_cast<std::size_t>(fieldSpec.id)]);
+        for (const FieldRow& fieldRow : kFields)
+            controls().fieldBox(fieldRow.id).setText(person_[static_cast<std::size_t>(fieldRow.id)]);
         controls().button(ui::ControlId::registerButton).click();
     }
 

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     block.resize(kRecordSize, '\0');
     const PersonRecord person = decodeRecord(block);
     const auto& codec = Cp932Codec::instance();
-    for (const FieldSpec& fieldSpec : kFields) {
-        const std::u16string& text = person[fieldSpec.id];
-        FUZZ_CHECK(text.size() <= recordWidth(fieldSpec));
-        FUZZ_CHECK(codec.decode(trimmedField(block, fieldSpec.id)) == trim(text));
+    for (const FieldRow& fieldRow : kFields) {
+        const std::u16string& text = person[fieldRow.id];
+        FUZZ_CHECK(text.size() <= recordWidth(fieldRow));
+        FUZZ_CHECK(codec.decode(trimmedField(block, fieldRow.id)) == trim(text));
     }
 
     static ui::WindowControls controls;

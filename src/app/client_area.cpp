@@ -36,7 +36,7 @@ void ClientArea::zoom(int percent)
     const ShapeLayout& shape = kSearchBackdrop;
     child(shape.name)->setGeometry(zoomed(shape.x, shape.y, shape.width, shape.height, percent));
     for (const ControlLayout& row : kLayout) {
-        QWidget* widget = child(ui::controlSpec(row.id).name);
+        QWidget* widget = child(ui::controlRow(row.id).name);
         widget->setGeometry(zoomed(row.x, row.y, row.width, row.height, percent));
         widget->setFont(windowFont(row.face, row.points * scale_));
         if (widgetKind(row) == WidgetKind::pictureButton)

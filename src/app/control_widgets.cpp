@@ -65,7 +65,7 @@ void paintBackground(QWidget* widget, QColor colour)
 QWidget* createWidget(const ControlLayout& layout, QWidget* parent)
 {
     QWidget* widget = newWidget(layout, parent);
-    widget->setObjectName(qtString(ui::controlSpec(layout.id).name));
+    widget->setObjectName(qtString(ui::controlRow(layout.id).name));
     widget->setGeometry(layout.x, layout.y, layout.width, layout.height);
     widget->setFont(windowFont(layout.face, layout.points));
     widget->setAccessibleName(qtString(layout.accessibleName));

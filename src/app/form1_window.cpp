@@ -22,7 +22,7 @@ namespace {
 
 QWidget* childWidget(QWidget* clientArea, ui::ControlId id)
 {
-    return clientArea->findChild<QWidget*>(qtString(ui::controlSpec(id).name), Qt::FindDirectChildrenOnly);
+    return clientArea->findChild<QWidget*>(qtString(ui::controlRow(id).name), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace

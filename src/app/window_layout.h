@@ -46,7 +46,7 @@ enum class WidgetKind { lineEdit, notesBox, list, label, pictureButton, captionB
 // widget of another kind.
 constexpr WidgetKind widgetKind(const ControlLayout& row)
 {
-    switch (ui::controlSpec(row.id).kind) {
+    switch (ui::controlRow(row.id).kind) {
     case ui::ControlKind::textBox:
         return (row.options & multiLine) ? WidgetKind::notesBox : WidgetKind::lineEdit;
     case ui::ControlKind::listBox:
@@ -143,7 +143,7 @@ using layout::kLayout;
 
 constexpr bool eachControlPlacedOnce()
 {
-    for (const ui::ControlSpec& control : ui::kControls) {
+    for (const ui::ControlRow& control : ui::kControls) {
         int rows = 0;
         for (const ControlLayout& row : kLayout)
             rows += row.id == control.id ? 1 : 0;

@@ -52,9 +52,9 @@ public:
     void append(std::string& out, std::string_view record)
     {
         appendField(out, fileName_);
-        for (const FieldSpec& fieldSpec : kFields) {
+        for (const FieldRow& fieldRow : kFields) {
             out += ',';
-            Cp932Codec::instance().decode(storedText(record.substr(fieldSpec.offset, fieldSpec.width)), text_);
+            Cp932Codec::instance().decode(storedText(record.substr(fieldRow.offset, fieldRow.width)), text_);
             appendField(out, toUtf8(text_));
         }
         out += kRowEnd;

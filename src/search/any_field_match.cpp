@@ -21,7 +21,7 @@ bool AnyFieldMatch::matches(std::string_view record)
 {
     if (!queryBytes_)
         return std::ranges::any_of(
-            kFields, [&](const FieldSpec& fieldSpec) { return contains_.matches(trimmedField(record, fieldSpec.id)); });
+            kFields, [&](const FieldRow& fieldRow) { return contains_.matches(trimmedField(record, fieldRow.id)); });
     const std::string& needle = *queryBytes_;
     for (std::size_t from = 0; from + needle.size() <= record.size(); ++from) {
         const void* hit = ::memmem(record.data() + from, record.size() - from, needle.data(), needle.size());
@@ -39,7 +39,7 @@ bool AnyFieldMatch::matches(std::string_view record)
 bool AnyFieldMatch::occursInItsField(std::string_view record, std::size_t pos) const
 {
     const auto holder = std::ranges::find_if(
-        kFields, [pos](const FieldSpec& fieldSpec) { return pos < fieldSpec.offset + recordWidth(fieldSpec); });
+        kFields, [pos](const FieldRow& fieldRow) { return pos < fieldRow.offset + recordWidth(fieldRow); });
     if (holder == kFields.end())
         return false;
     const std::string_view field = trimmedField(record, holder->id);

@@ -29,8 +29,8 @@ std::size_t endWithoutSpaces(std::string_view bytes)
 
 std::string_view trimmedField(std::string_view record, FieldId id)
 {
-    const auto& fieldSpec = field(id);
-    std::string_view bytes = record.substr(fieldSpec.offset, recordWidth(fieldSpec));
+    const auto& fieldRow = field(id);
+    std::string_view bytes = record.substr(fieldRow.offset, recordWidth(fieldRow));
     bytes = bytes.substr(0, bytes.find('\0'));
     bytes = bytes.substr(0, endWithoutSpaces(bytes));
     const auto first = bytes.find_first_not_of(' ');

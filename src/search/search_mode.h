@@ -14,7 +14,7 @@ enum class SearchMode { reading = 1, name = 2, era = 3, phrase = 4, alias = 5, w
 enum class MatchRule { prefixPattern, contains, containsInAnyField, era };
 
 // How a mode searches; what the window shows for it lives with the window.
-struct SearchModeSpec {
+struct SearchModeRow {
     SearchMode mode;
     std::optional<FieldId> field;  // the field examined; none: every field
     bool allFiles;                 // all nine files, or the one the reading routes to
@@ -22,7 +22,7 @@ struct SearchModeSpec {
 };
 
 // clang-format off
-inline constexpr std::array<SearchModeSpec, 7> kSearchModes{{
+inline constexpr std::array<SearchModeRow, 7> kSearchModes{{
     {SearchMode::reading, FieldId::yomi, false, MatchRule::prefixPattern},
     {SearchMode::name, FieldId::namae, true, MatchRule::prefixPattern},
     {SearchMode::era, FieldId::kubun, true, MatchRule::era},
@@ -33,6 +33,6 @@ inline constexpr std::array<SearchModeSpec, 7> kSearchModes{{
 }};
 // clang-format on
 
-constexpr const SearchModeSpec& searchMode(SearchMode mode) { return kSearchModes[static_cast<std::size_t>(mode) - 1]; }
+constexpr const SearchModeRow& searchMode(SearchMode mode) { return kSearchModes[static_cast<std::size_t>(mode) - 1]; }
 
 }  // namespace sumetora

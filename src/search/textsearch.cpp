@@ -51,13 +51,13 @@ std::vector<FoundRecord> anyFieldSearch(std::span<const KanaFile> files, std::u1
 
 TextSearchResult textsearch(SearchMode mode, std::u16string_view typed)
 {
-    const SearchModeSpec& modeSpec = searchMode(mode);
-    if (modeSpec.rule == MatchRule::era)
+    const SearchModeRow& modeRow = searchMode(mode);
+    if (modeRow.rule == MatchRule::era)
         throw std::invalid_argument("the era mode searches through the era list, not the query");
     const std::u16string query = foldQuery(typed);
     TextSearchResult result{Status::notFound, {}, std::nullopt};
     std::span<const KanaFile> files = kKanaFiles;
-    if (!modeSpec.allFiles) {
+    if (!modeRow.allFiles) {
         const KanaFile* routed = routereading(query);
         if (!routed) {
             const bool hiraganaFirst = !query.empty() && isHiragana(query.front());
@@ -67,11 +67,11 @@ TextSearchResult textsearch(SearchMode mode, std::u16string_view typed)
         files = std::span(routed, 1);
         result.fname = std::u16string(routed->fileName);
     }
-    if (modeSpec.rule == MatchRule::contains) {
-        result.found = containsSearch(files, *modeSpec.field, query);
-    } else if (modeSpec.rule == MatchRule::containsInAnyField) {
+    if (modeRow.rule == MatchRule::contains) {
+        result.found = containsSearch(files, *modeRow.field, query);
+    } else if (modeRow.rule == MatchRule::containsInAnyField) {
         result.found = anyFieldSearch(files, query);
-    } else if (auto found = prefixSearch(files, *modeSpec.field, query)) {
+    } else if (auto found = prefixSearch(files, *modeRow.field, query)) {
         result.found = std::move(*found);
     } else {
         result.status = Status::invalidPattern;

@@ -89,7 +89,7 @@ enum class ControlId : std::size_t {
 };
 
 // A control's name, kind and state at start. Text boxes start empty.
-struct ControlSpec {
+struct ControlRow {
     ControlId id;
     std::string_view name;
     ControlKind kind;
@@ -111,7 +111,7 @@ constexpr bool hidden = false;
 constexpr bool disabled = false;
 
 // clang-format off
-inline constexpr auto kControls = std::to_array<ControlSpec>({
+inline constexpr auto kControls = std::to_array<ControlRow>({
     {categoryBox, "kubun", textBox, u"区分"},
     {nameBox, "namae", textBox, u"名前"},
     {readingBox, "yomi", textBox, u"読み"},
@@ -195,7 +195,7 @@ using table::kControls;
 inline constexpr std::size_t kControlCount = kControls.size();
 
 constexpr std::size_t indexOf(ControlId id) { return static_cast<std::size_t>(id); }
-constexpr const ControlSpec& controlSpec(ControlId id) { return kControls[indexOf(id)]; }
+constexpr const ControlRow& controlRow(ControlId id) { return kControls[indexOf(id)]; }
 
 constexpr bool rowsInIdOrder()
 {
@@ -215,7 +215,7 @@ constexpr ControlId fieldBoxId(FieldId field)
 constexpr bool fieldBoxesInFieldOrder()
 {
     for (std::size_t field = 0; field < kFieldCount; ++field)
-        if (controlSpec(fieldBoxId(static_cast<FieldId>(field))).kind != ControlKind::textBox)
+        if (controlRow(fieldBoxId(static_cast<FieldId>(field))).kind != ControlKind::textBox)
             return false;
     return fieldBoxId(FieldId::betu) == ControlId::aliasBox;
 }
@@ -227,7 +227,7 @@ template <ControlKind kind>
 struct ControlOfKind {
     consteval ControlOfKind(ControlId control) : id(control)
     {
-        if (controlSpec(control).kind != kind)
+        if (controlRow(control).kind != kind)
             throw std::logic_error("this control is of another kind");
     }
     ControlId id;

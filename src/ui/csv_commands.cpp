@@ -29,7 +29,7 @@ constexpr std::array<std::optional<ControlId>, kFieldCount> kFieldCaptions{
 std::u16string copiedCaption(FieldId field)
 {
     const auto label = kFieldCaptions[static_cast<std::size_t>(field)];
-    std::u16string caption(label ? controlSpec(*label).caption : kFieldWords[static_cast<std::size_t>(field)]);
+    std::u16string caption(label ? controlRow(*label).caption : kFieldWords[static_cast<std::size_t>(field)]);
     std::erase(caption, kCaptionSpacing.front());
     return caption;
 }
@@ -103,10 +103,10 @@ void Form1::onImport()
 void Form1::onCopyPerson()
 {
     std::u16string text;
-    for (const FieldSpec& fieldSpec : kFields) {
-        const std::u16string_view value = trim(controls_.fieldBox(fieldSpec.id).text());
+    for (const FieldRow& fieldRow : kFields) {
+        const std::u16string_view value = trim(controls_.fieldBox(fieldRow.id).text());
         if (!value.empty())
-            text += copiedCaption(fieldSpec.id) + u"：" + std::u16string(value) + u"\n";
+            text += copiedCaption(fieldRow.id) + u"：" + std::u16string(value) + u"\n";
     }
     if (text.empty()) {
         services_.message(noPersonShown(kCopyWord), kErrorTitle, MessageButtons::ok);

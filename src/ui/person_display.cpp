@@ -32,13 +32,13 @@ void tclear(WindowControls& controls)
 FieldTexts shownTexts(const PersonRecord& person, YearText years)
 {
     FieldTexts texts;
-    for (const FieldSpec& fieldSpec : kFields) {
-        std::u16string_view text = person[fieldSpec.id];
-        if (fieldSpec.id == FieldId::betu)
+    for (const FieldRow& fieldRow : kFields) {
+        std::u16string_view text = person[fieldRow.id];
+        if (fieldRow.id == FieldId::betu)
             text = aliasText(text);
-        if (!(years == YearText::asStored && isYear(fieldSpec.id)))
+        if (!(years == YearText::asStored && isYear(fieldRow.id)))
             text = trim(text);
-        texts[static_cast<std::size_t>(fieldSpec.id)] = text;
+        texts[static_cast<std::size_t>(fieldRow.id)] = text;
     }
     return texts;
 }
@@ -46,15 +46,15 @@ FieldTexts shownTexts(const PersonRecord& person, YearText years)
 void showperson(WindowControls& controls, const PersonRecord& person, YearText years)
 {
     const FieldTexts texts = shownTexts(person, years);
-    for (const FieldSpec& fieldSpec : kFields)
-        controls.fieldBox(fieldSpec.id).setText(texts[static_cast<std::size_t>(fieldSpec.id)]);
+    for (const FieldRow& fieldRow : kFields)
+        controls.fieldBox(fieldRow.id).setText(texts[static_cast<std::size_t>(fieldRow.id)]);
 }
 
 FieldTexts fieldTexts(const WindowControls& controls)
 {
     FieldTexts texts;
-    for (const FieldSpec& fieldSpec : kFields)
-        texts[static_cast<std::size_t>(fieldSpec.id)] = controls.fieldBox(fieldSpec.id).text();
+    for (const FieldRow& fieldRow : kFields)
+        texts[static_cast<std::size_t>(fieldRow.id)] = controls.fieldBox(fieldRow.id).text();
     return texts;
 }
 

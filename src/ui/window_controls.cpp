@@ -7,7 +7,7 @@ namespace sumetora::ui {
 
 namespace {
 
-std::unique_ptr<Control> makeControl(const ControlSpec& row)
+std::unique_ptr<Control> makeControl(const ControlRow& row)
 {
     const std::string name(row.name);
     const std::u16string caption(row.caption);
@@ -30,7 +30,7 @@ std::unique_ptr<Control> makeControl(const ControlSpec& row)
 
 WindowControls::WindowControls()
 {
-    for (const ControlSpec& row : kControls)
+    for (const ControlRow& row : kControls)
         controls_[indexOf(row.id)] = makeControl(row);
 }
 

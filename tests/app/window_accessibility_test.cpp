@@ -52,7 +52,7 @@ private slots:
                 if (label->buddy())
                     continue;
             }
-            takeName(widget, qtString(ui::controlSpec(row.id).name));
+            takeName(widget, qtString(ui::controlRow(row.id).name));
         }
         QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(fixture().window().menuBar());
         for (int i = 0; i < menuBar->childCount(); ++i)
@@ -80,7 +80,7 @@ private slots:
             const auto byThisLabel = [labelInterface](const auto& relation) {
                 return relation.first == labelInterface;
             };
-            QVERIFY2(std::ranges::any_of(relations, byThisLabel), ui::controlSpec(row.id).name.data());
+            QVERIFY2(std::ranges::any_of(relations, byThisLabel), ui::controlRow(row.id).name.data());
         }
         QCOMPARE(captioned, 12);  // the eleven captions and the search prompt
 

@@ -33,7 +33,7 @@ QWidget* WindowFixture::childNamed(std::string_view name) const
 
 QAction* WindowFixture::menuItem(ui::MenuItemId id) const
 {
-    return window_->menuBar()->findChild<QAction*>(qtString(ui::controlSpec(id.id).name));
+    return window_->menuBar()->findChild<QAction*>(qtString(ui::controlRow(id.id).name));
 }
 
 void answerBoxes(std::vector<SeenBox>& seen, QList<QMessageBox::StandardButton> answers)

@@ -30,7 +30,7 @@ public:
     Form1Window& window() { return *window_; }
     ui::WindowControls& controls() { return window_->controls(); }
     // The widget of a named control.
-    QWidget* widget(ui::ControlId id) const { return childNamed(ui::controlSpec(id).name); }
+    QWidget* widget(ui::ControlId id) const { return childNamed(ui::controlRow(id).name); }
     // The menu command of a named menu item.
     QAction* menuItem(ui::MenuItemId id) const;
     // The rounded rectangle behind the search area, a shape of the window and no control.

@@ -209,12 +209,12 @@ private slots:
 
     void everyNamedControlIsShownByOneWidgetInItsStateAtStart()
     {
-        for (const ui::ControlSpec& spec : ui::kControls) {
-            if (spec.kind == ui::ControlKind::menuItem)
+        for (const ui::ControlRow& row : ui::kControls) {
+            if (row.kind == ui::ControlKind::menuItem)
                 continue;
-            const ui::Control& control = fixture().controls().control(spec.id);
-            QWidget* widget = fixture().widget(spec.id);
-            QVERIFY2(widget, spec.name.data());
+            const ui::Control& control = fixture().controls().control(row.id);
+            QWidget* widget = fixture().widget(row.id);
+            QVERIFY2(widget, row.name.data());
             QCOMPARE(widget->isVisibleTo(&fixture().window()), control.visible());
             QCOMPARE(widget->isEnabled(), control.enabled());
         }

@@ -43,11 +43,11 @@ TEST_P(SampleFile, FieldsAreValidCp932RoutedToThisFileWithAKnownEra)
     const std::string data = bytes();
     for (std::size_t at = 0; at + kRecordSize <= data.size(); at += kRecordSize) {
         const std::string_view record(data.data() + at, kRecordSize);
-        for (const auto& fieldSpec : kFields) {
+        for (const auto& fieldRow : kFields) {
             // Each field decodes on its own, so no character straddles two fields.
-            const auto text = Cp932Codec::instance().decode(record.substr(fieldSpec.offset, fieldSpec.width));
+            const auto text = Cp932Codec::instance().decode(record.substr(fieldRow.offset, fieldRow.width));
             EXPECT_EQ(text.find(Cp932Codec::kInvalid), std::u16string::npos)
-                << "field at " << fieldSpec.offset << " of record at " << at;
+                << "field at " << fieldRow.offset << " of record at " << at;
         }
         const PersonRecord person = decodeRecord(record);
         const auto era = trim(person[FieldId::kubun]);

@@ -54,17 +54,17 @@ TEST(AnyFieldMatch, AgreesWithTheContainsRuleFieldByField)
     const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     for (int round = 0; round < 3000; ++round) {
         std::string record = std::string(kLineSize, ' ') + "\r\n";
-        for (const FieldSpec& fieldSpec : kFields) {
+        for (const FieldRow& fieldRow : kFields) {
             std::string text;
             for (std::size_t k = pick(4); k > 0; --k)
                 text += pieces[pick(pieces.size())];
-            record.replace(fieldSpec.offset, std::min(text.size(), fieldSpec.width), text, 0, fieldSpec.width);
+            record.replace(fieldRow.offset, std::min(text.size(), fieldRow.width), text, 0, fieldRow.width);
         }
         // A query cut from the record's text, so that it often occurs, across fields too.
         const std::u16string text = codec.decode(record);
         const std::u16string query = text.substr(pick(text.size()), 1 + pick(3));
-        const bool expected = std::ranges::any_of(kFields, [&](const FieldSpec& fieldSpec) {
-            return ContainsMatcher(query).matches(trimmedField(record, fieldSpec.id));
+        const bool expected = std::ranges::any_of(kFields, [&](const FieldRow& fieldRow) {
+            return ContainsMatcher(query).matches(trimmedField(record, fieldRow.id));
         });
         EXPECT_EQ(AnyFieldMatch(query).matches(record), expected) << toUtf8(query);
     }

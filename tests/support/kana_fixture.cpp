@@ -52,12 +52,12 @@ std::optional<std::string> encodeRecord(const PersonRecord& person)
 {
     std::string record;
     record.reserve(kRecordSize);
-    for (const auto& fieldSpec : kFields) {
-        auto bytes = Cp932Codec::instance().encode(person[fieldSpec.id]);
-        if (!bytes || bytes->size() > recordWidth(fieldSpec))
+    for (const auto& fieldRow : kFields) {
+        auto bytes = Cp932Codec::instance().encode(person[fieldRow.id]);
+        if (!bytes || bytes->size() > recordWidth(fieldRow))
             return std::nullopt;
         record += *bytes;
-        record.append(recordWidth(fieldSpec) - bytes->size(), ' ');
+        record.append(recordWidth(fieldRow) - bytes->size(), ' ');
     }
     return record;
 }

@@ -65,7 +65,7 @@ TEST_F(HelpTest, TheUsagePageTellsEveryModeEveryPatternSignAndEveryCommand)
     ASSERT_FALSE(page.empty());
     std::vector<std::u16string> words{u"新規", u"登録", u"上書", u"削除", u"元に戻す", u"戻る", u"拡大", u"Ctrl+F"};
     for (const SearchModeWords& mode : kSearchModeWords)
-        words.push_back(std::u16string(controlSpec(mode.menuItem.id).caption));
+        words.push_back(std::u16string(controlRow(mode.menuItem.id).caption));
     for (const std::u16string sign : {u">?<", u">*<", u">#<", u">[..]<", u">[!..]<"})
         words.push_back(sign);
     for (const std::u16string& word : words)

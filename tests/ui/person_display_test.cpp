@@ -67,9 +67,9 @@ TEST(ShowPerson, PutsTrimmedFieldsIntoTheBoxesAndTheAliasWithoutItsLineEnd)
         fixture::texts({u"戦国", u"織田信長", u"おだのぶなが", u"1534", u"1582", u"尾張", u"右大臣",
                         u"本能寺で倒れる。", u"『信長記』", u"是非に及ばず", u"吉法師"});
     showperson(window, stored(texts), YearText::trimmed);
-    for (const FieldSpec& fieldSpec : kFields)
-        EXPECT_EQ(window.fieldBox(fieldSpec.id).text(), texts[static_cast<std::size_t>(fieldSpec.id)])
-            << window.fieldBox(fieldSpec.id).name();
+    for (const FieldRow& fieldRow : kFields)
+        EXPECT_EQ(window.fieldBox(fieldRow.id).text(), texts[static_cast<std::size_t>(fieldRow.id)])
+            << window.fieldBox(fieldRow.id).name();
 }
 
 TEST(ShowPerson, ShowsTheYearsWithTheirFillSpacesWhenAskedTo)

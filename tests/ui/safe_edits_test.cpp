@@ -229,8 +229,8 @@ TEST_F(SafeEditTest, TwoWindowsOnOneFolderKeepEachOthersPeople)
     other.controls().listBox(ControlId::namesList).userSelect(0);
     newEntry(*this, motouji);
     other.controls().button(ControlId::newButton).click();
-    for (const FieldSpec& fieldSpec : kFields)
-        other.controls().fieldBox(fieldSpec.id).setText(yoshiakira[static_cast<std::size_t>(fieldSpec.id)]);
+    for (const FieldRow& fieldRow : kFields)
+        other.controls().fieldBox(fieldRow.id).setText(yoshiakira[static_cast<std::size_t>(fieldRow.id)]);
     window().button(ControlId::registerButton).click();
     other.controls().button(ControlId::registerButton).click();
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshiakira, motouji, tadayoshi}));

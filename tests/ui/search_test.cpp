@@ -135,7 +135,7 @@ TEST_F(SearchTest, EachTextModeSearchesAllFilesInCatalogueOrder)
     };
     start();
     for (const auto& mode : cases) {
-        SCOPED_TRACE(controlSpec(mode.menuItem.id).name);
+        SCOPED_TRACE(controlRow(mode.menuItem.id).name);
         clickMenu(mode.menuItem);
         EXPECT_EQ(form->kop(), mode.mode);
         EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), mode.prompt);

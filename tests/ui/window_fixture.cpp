@@ -34,15 +34,15 @@ std::string WindowTest::recordsBytes(const std::vector<FieldTexts>& persons)
 
 void WindowTest::type(const FieldTexts& texts)
 {
-    for (const FieldSpec& fieldSpec : kFields)
-        window().fieldBox(fieldSpec.id).setText(texts[static_cast<std::size_t>(fieldSpec.id)]);
+    for (const FieldRow& fieldRow : kFields)
+        window().fieldBox(fieldRow.id).setText(texts[static_cast<std::size_t>(fieldRow.id)]);
 }
 
 FieldTexts WindowTest::boxes()
 {
     FieldTexts texts;
-    for (const FieldSpec& fieldSpec : kFields)
-        texts[static_cast<std::size_t>(fieldSpec.id)] = window().fieldBox(fieldSpec.id).text();
+    for (const FieldRow& fieldRow : kFields)
+        texts[static_cast<std::size_t>(fieldRow.id)] = window().fieldBox(fieldRow.id).text();
     return texts;
 }
 

@@ -10,13 +10,13 @@ namespace {
 
 bool holdsByte(std::string_view bytes, char byte) { return std::memchr(bytes.data(), byte, bytes.size()) != nullptr; }
 
-bool fieldLosesBytes(const FieldSpec& fieldSpec, std::string_view line)
+bool fieldLosesBytes(const FieldRow& fieldRow, std::string_view line)
 {
-    const std::string_view text = line.substr(fieldSpec.offset, fieldSpec.width);
+    const std::string_view text = line.substr(fieldRow.offset, fieldRow.width);
     const auto zero = text.find('\0');
     if (zero == std::string_view::npos)
         return false;
-    if (zero == 0 && fieldSpec.id == FieldId::namae)
+    if (zero == 0 && fieldRow.id == FieldId::namae)
         return true;
     return text.find_first_not_of('\0', zero) != std::string_view::npos;
 }
@@ -32,8 +32,8 @@ bool isCleanRecord(std::string_view record)
         return false;
     if (!holdsByte(line, '\0'))  // the usual record: no field to look at
         return true;
-    for (const FieldSpec& fieldSpec : kFields)
-        if (fieldLosesBytes(fieldSpec, line))
+    for (const FieldRow& fieldRow : kFields)
+        if (fieldLosesBytes(fieldRow, line))
             return false;
     return true;
 }

@@ -9,7 +9,7 @@ namespace sumetora {
 // The eleven fields of a person, in file order.
 enum class FieldId : std::size_t { kubun, namae, yomi, seinen, botunen, gun, kani, bikou, cho, mei, betu };
 
-struct FieldSpec {
+struct FieldRow {
     FieldId id;
     std::size_t offset;  // in the record and in the record line
     std::size_t width;   // CP932 bytes of text: the byte limit of the field
@@ -20,7 +20,7 @@ inline constexpr std::size_t kLineSize = 520;    // a record without its CR LF
 inline constexpr std::size_t kRecordSize = 522;  // the record line and CR LF
 
 // clang-format off
-inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
+inline constexpr std::array<FieldRow, kFieldCount> kFields{{
     {FieldId::kubun, 0, 8},
     {FieldId::namae, 8, 20},
     {FieldId::yomi, 28, 40},
@@ -35,12 +35,12 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
 }};
 // clang-format on
 
-constexpr const FieldSpec& field(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
+constexpr const FieldRow& field(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
 
 // In a stored record the last field also carries the record's CR LF.
-constexpr std::size_t recordWidth(const FieldSpec& fieldSpec)
+constexpr std::size_t recordWidth(const FieldRow& fieldRow)
 {
-    return fieldSpec.id == FieldId::betu ? fieldSpec.width + 2 : fieldSpec.width;
+    return fieldRow.id == FieldId::betu ? fieldRow.width + 2 : fieldRow.width;
 }
 
 static_assert(field(FieldId::betu).offset + field(FieldId::betu).width == kLineSize);

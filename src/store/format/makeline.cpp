@@ -21,20 +21,20 @@ std::variant<std::string, Refusal> makeline(const FieldTexts& texts, std::string
 {
     std::string line;
     line.reserve(kLineSize);
-    for (const auto& fieldSpec : kFields) {
-        const auto index = static_cast<std::size_t>(fieldSpec.id);
-        if (kept[index] && stored.size() >= fieldSpec.offset + fieldSpec.width) {
-            line += stored.substr(fieldSpec.offset, fieldSpec.width);
+    for (const auto& fieldRow : kFields) {
+        const auto index = static_cast<std::size_t>(fieldRow.id);
+        if (kept[index] && stored.size() >= fieldRow.offset + fieldRow.width) {
+            line += stored.substr(fieldRow.offset, fieldRow.width);
             continue;
         }
         const std::u16string& text = texts[index];
         const auto bytes = Cp932Codec::instance().encode(text);
         if (!bytes || holdsLineBreakOrNul(text))
-            return Refusal{fieldSpec.id, RefusalReason::unusableCharacter};
-        if (bytes->size() > fieldSpec.width)
-            return Refusal{fieldSpec.id, RefusalReason::tooLong};
+            return Refusal{fieldRow.id, RefusalReason::unusableCharacter};
+        if (bytes->size() > fieldRow.width)
+            return Refusal{fieldRow.id, RefusalReason::tooLong};
         line += *bytes;
-        line.append(fieldSpec.width - bytes->size(), ' ');
+        line.append(fieldRow.width - bytes->size(), ' ');
     }
     return line;
 }

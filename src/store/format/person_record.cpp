@@ -21,8 +21,8 @@ std::u16string decodeField(std::string_view fieldBytes)
 PersonRecord decodeRecord(std::string_view record)
 {
     PersonRecord person;
-    for (const auto& fieldSpec : kFields)
-        person[fieldSpec.id] = decodeField(record.substr(fieldSpec.offset, recordWidth(fieldSpec)));
+    for (const auto& fieldRow : kFields)
+        person[fieldRow.id] = decodeField(record.substr(fieldRow.offset, recordWidth(fieldRow)));
     return person;
 }
 

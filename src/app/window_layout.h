@@ -178,8 +178,8 @@ using focus::kFocusOrder;
 
 inline constexpr ui::ControlId kFirstFocus = ui::ControlId::nameBox;
 
-// The menu bar: the ファイル drop-down (CSV export and import, copying the
-// person shown), one drop-down of the search modes (their items in the order
+// The menu bar: the ファイル drop-down (CSV and Excel workbook export and
+// import, copying the person shown), one drop-down of the search modes (their items in the order
 // of the modes, search_mode_words.h), the 表示 drop-down, then the exit
 // command, the undo command and the usage command.
 inline constexpr std::string_view kFileMenu = "mnufile";
@@ -191,6 +191,8 @@ struct MenuItemRow {
 inline constexpr std::array kFileMenuItems{
     MenuItemRow{ui::ControlId::exportItem},
     MenuItemRow{ui::ControlId::importItem},
+    MenuItemRow{ui::ControlId::xlsxExportItem},
+    MenuItemRow{ui::ControlId::xlsxImportItem},
     MenuItemRow{ui::ControlId::copyPersonItem, "Ctrl+Shift+C"},
 };
 inline constexpr std::string_view kSearchMenu = "mnuken";

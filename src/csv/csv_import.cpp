@@ -48,7 +48,7 @@ public:
     {
         if (!columns_)
             readHeader(row);
-        else
+        else if (headerKnown_)
             readPerson(row);
     }
 
@@ -72,12 +72,24 @@ private:
             Column column{fromUtf8(cell), std::nullopt};
             column.field = columnField(column.name);
             column.isFile = column.name == kFileColumn;
-            if (!column.name.empty() && !column.field && !column.isFile)
-                problem(row.line, column.name, ImportProblemKind::unknownColumn, column.name);
-            else if (!column.name.empty() &&
-                     std::ranges::any_of(*columns_, [&](const Column& before) { return before.name == column.name; }))
-                problem(row.line, column.name, ImportProblemKind::repeatedColumn);
             columns_->push_back(std::move(column));
+        }
+        // A header with no column known is no header: the file is in another
+        // encoding or lacks that row, and each of its rows would be refused
+        // for the same reason.
+        headerKnown_ =
+            std::ranges::any_of(*columns_, [](const Column& column) { return column.field || column.isFile; });
+        if (!headerKnown_) {
+            problem(row.line, {}, ImportProblemKind::unknownHeader);
+            return;
+        }
+        for (auto column = columns_->begin(); column != columns_->end(); ++column) {
+            if (!column->name.empty() && !column->field && !column->isFile)
+                problem(row.line, column->name, ImportProblemKind::unknownColumn, column->name);
+            else if (!column->name.empty() && std::ranges::any_of(columns_->begin(), column, [&](const Column& before) {
+                         return before.name == column->name;
+                     }))
+                problem(row.line, column->name, ImportProblemKind::repeatedColumn);
         }
     }
 
@@ -140,6 +152,7 @@ private:
 
     std::size_t recordsReserved_;
     std::optional<std::vector<Column>> columns_;
+    bool headerKnown_ = false;
     std::array<ImportedFile, kKanaFiles.size()> perFile_ = [] {
         std::array<ImportedFile, kKanaFiles.size()> files{};
         for (std::size_t i = 0; i < files.size(); ++i)
@@ -168,6 +181,17 @@ ImportPlan planImport(std::string_view csvBytes)
         importer.readRow(row);
     });
     return std::move(importer).finish(error, sawRows);
+}
+
+ImportPlan planImportRows(const std::function<void(const RowVisitor&)>& readRows)
+{
+    Importer importer(0);  // the rows are not known in advance: the records grow as they come
+    bool sawRows = false;
+    readRows([&](const CsvRow& row) {
+        sawRows = true;
+        importer.readRow(row);
+    });
+    return std::move(importer).finish(std::nullopt, sawRows);
 }
 
 AppendResult applyImport(const std::filesystem::path& folder, const ImportPlan& plan)

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "csv_reader.h"
 #include "store/edits/append_records.h"
 #include "store/format/kana_catalogue.h"
 #include "store/format/makeline.h"
@@ -19,6 +21,7 @@ enum class ImportProblemKind {
     misplacedQuote,      // a quote inside an unquoted field, or text after a closing quote
     unclosedQuote,       // the file ends inside the quoted field begun on the line
     noHeader,            // the file holds no row at all
+    unknownHeader,       // no name of the first row names a column: the rows are not read
     unknownColumn,       // a header name that names no column
     repeatedColumn,      // a column named twice in the header
     valueWithoutColumn,  // a value beyond the header's columns or under an empty header name
@@ -56,6 +59,10 @@ struct ImportPlan {
 // its reading routes to. Rows whose every field is empty are skipped. When
 // problems is not empty the plan must not be applied.
 ImportPlan planImport(std::string_view csvBytes);
+
+// Checks the rows another reader hands over (a workbook's sheet) as
+// planImport checks the rows of a CSV: readRows hands each to its visitor.
+ImportPlan planImportRows(const std::function<void(const RowVisitor&)>& readRows);
 
 // Adds the plan's records to the end of the kana files of folder as one
 // change (appendRecords; result.file indexes plan.files), then creates every

@@ -1,12 +1,15 @@
 // sumetora-csv: the kana files of a data folder to a CSV file and back.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "csv/whole_file.h"
+#include "csv/xlsx_export.h"
+#include "csv/xlsx_import.h"
 #include "store/edits/append_records.h"
 #include "store/format/utf8.h"
 #include "ui/csv_messages.h"
@@ -16,7 +19,8 @@ namespace {
 using namespace sumetora;
 
 constexpr std::string_view kUsage = "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                                    "        sumetora-csv import 読み込むCSVファイル データフォルダ\n";
+                                    "        sumetora-csv import 読み込むCSVファイル データフォルダ\n"
+                                    "        （ファイル名が.xlsxで終わるときはExcelブック）\n";
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsageError = 2 };
 
@@ -26,7 +30,7 @@ std::u16string nameOf(const std::filesystem::path& path) { return fromUtf8(path.
 
 int runExport(const std::filesystem::path& folder, const std::filesystem::path& out)
 {
-    const auto result = csv::exportCsv(folder, out);
+    const auto result = csv::namesWorkbook(out) ? csv::exportXlsx(folder, out) : csv::exportCsv(folder, out);
     if (result.status != csv::ExportResult::Status::done) {
         say(stderr, ui::exportFailure(result, nameOf(out)));
         return kFailed;
@@ -35,14 +39,29 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
     return kDone;
 }
 
-int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
+// The rows of a workbook or a CSV file, checked; the refusal told when there is none.
+std::optional<csv::ImportPlan> planImport(const std::filesystem::path& in)
 {
+    if (csv::namesWorkbook(in)) {
+        auto plan = csv::planXlsxImport(in);
+        if (!plan)
+            say(stderr, ui::notWorkbook(nameOf(in)));
+        return plan;
+    }
     const auto bytes = csv::readWholeFile(in);
     if (!bytes) {
         say(stderr, ui::cannotRead(nameOf(in)));
-        return kFailed;
+        return std::nullopt;
     }
-    const csv::ImportPlan plan = csv::planImport(*bytes);
+    return csv::planImport(*bytes);
+}
+
+int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
+{
+    const auto planned = planImport(in);
+    if (!planned)
+        return kFailed;
+    const csv::ImportPlan& plan = *planned;
     for (const csv::ImportProblem& problem : plan.problems)
         say(stderr, ui::importProblemLine(problem));
     if (!plan.problems.empty())

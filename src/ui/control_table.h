@@ -79,6 +79,8 @@ enum class ControlId : std::size_t {
 
     exportItem,
     importItem,
+    xlsxExportItem,
+    xlsxImportItem,
     copyPersonItem,
     zoomInItem,
     zoomOutItem,
@@ -178,6 +180,8 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     // the ファイル menu
     {exportItem, "mnuexport", menuItem, u"CSVに書き出す…"},
     {importItem, "mnuimport", menuItem, u"CSVから読み込む…"},
+    {xlsxExportItem, "mnuxlsxexport", menuItem, u"Excelブックに書き出す…"},
+    {xlsxImportItem, "mnuxlsximport", menuItem, u"Excelブックから読み込む…"},
     {copyPersonItem, "mnucopy", menuItem, u"人物をコピー"},
     // the zoom items are live while there is a size to go to (zoom.h)
     {zoomInItem, "mnukakudai", menuItem, u"拡大"},

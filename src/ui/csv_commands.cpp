@@ -1,8 +1,11 @@
 #include <array>
 #include <optional>
+#include <variant>
 
 #include "control_states.h"
 #include "csv/whole_file.h"
+#include "csv/xlsx_export.h"
+#include "csv/xlsx_import.h"
 #include "csv_messages.h"
 #include "form1.h"
 
@@ -36,9 +39,53 @@ std::u16string copiedCaption(FieldId field)
 
 std::u16string fileName(const std::filesystem::path& path) { return fromUtf8(path.filename().string()); }
 
-std::u16string problemsReport(const std::vector<csv::ImportProblem>& problems)
+// The words of a file type the ファイル menu writes and reads, and how.
+struct FileFormat {
+    std::u16string_view exportTitle;
+    std::u16string_view importTitle;
+    std::u16string_view filter;
+    std::u16string_view importRefused;
+    csv::ExportResult (*write)(const std::filesystem::path& folder, const std::filesystem::path& out);
+    // The rows of the file, checked; or the words of why it cannot be read.
+    std::variant<csv::ImportPlan, std::u16string> (*plan)(const std::filesystem::path& in);
+};
+
+std::variant<csv::ImportPlan, std::u16string> planCsvImport(const std::filesystem::path& in)
 {
-    std::u16string report(kImportRefused);
+    const auto bytes = csv::readWholeFile(in);
+    if (!bytes)
+        return cannotRead(fileName(in));
+    return csv::planImport(*bytes);
+}
+
+std::variant<csv::ImportPlan, std::u16string> planXlsxImport(const std::filesystem::path& in)
+{
+    auto plan = csv::planXlsxImport(in);
+    if (!plan)
+        return notWorkbook(fileName(in));
+    return std::move(*plan);
+}
+
+const FileFormat& fileFormat(ExchangeFile file)
+{
+    static const FileFormat csvFormat{.exportTitle = kExportTitle,
+                                      .importTitle = kImportTitle,
+                                      .filter = kCsvFilter,
+                                      .importRefused = kImportRefused,
+                                      .write = csv::exportCsv,
+                                      .plan = planCsvImport};
+    static const FileFormat xlsxFormat{.exportTitle = kXlsxExportTitle,
+                                       .importTitle = kXlsxImportTitle,
+                                       .filter = kXlsxFilter,
+                                       .importRefused = kXlsxImportRefused,
+                                       .write = csv::exportXlsx,
+                                       .plan = planXlsxImport};
+    return file == ExchangeFile::xlsx ? xlsxFormat : csvFormat;
+}
+
+std::u16string problemsReport(std::u16string_view refused, const std::vector<csv::ImportProblem>& problems)
+{
+    std::u16string report(refused);
     const std::size_t shown = std::min(problems.size(), kProblemsInOneBox);
     for (std::size_t i = 0; i < shown; ++i)
         report += u"\n" + importProblemLine(problems[i]);
@@ -49,41 +96,43 @@ std::u16string problemsReport(const std::vector<csv::ImportProblem>& problems)
 
 }  // namespace
 
-void Form1::onExport()
+void Form1::onExport(ExchangeFile file)
 {
-    const auto path = services_.chooseFile(FileDialogKind::save, kExportTitle, kCsvFilter);
+    const FileFormat& format = fileFormat(file);
+    const auto path = services_.chooseFile(FileDialogKind::save, format.exportTitle, format.filter);
     if (!path)
         return;
-    const csv::ExportResult result = csv::exportCsv(kDataFolder, *path);
+    const csv::ExportResult result = format.write(kDataFolder, *path);
     if (result.status != csv::ExportResult::Status::done) {
         services_.message(exportFailure(result, fileName(*path)), kErrorTitle, MessageButtons::ok);
         return;
     }
-    services_.message(exportDone(result.people), kExportTitle, MessageButtons::ok);
+    services_.message(exportDone(result.people), format.exportTitle, MessageButtons::ok);
 }
 
 // Every row is checked before the user is asked; the import is then one
 // save, which 元に戻す takes back whole.
-void Form1::onImport()
+void Form1::onImport(ExchangeFile file)
 {
-    const auto path = services_.chooseFile(FileDialogKind::open, kImportTitle, kCsvFilter);
+    const FileFormat& format = fileFormat(file);
+    const auto path = services_.chooseFile(FileDialogKind::open, format.importTitle, format.filter);
     if (!path)
         return;
-    const auto bytes = csv::readWholeFile(*path);
-    if (!bytes) {
-        services_.message(cannotRead(fileName(*path)), kErrorTitle, MessageButtons::ok);
+    auto planned = format.plan(*path);
+    if (const auto* refusal = std::get_if<std::u16string>(&planned)) {
+        services_.message(*refusal, kErrorTitle, MessageButtons::ok);
         return;
     }
-    csv::ImportPlan plan = csv::planImport(*bytes);
+    csv::ImportPlan& plan = std::get<csv::ImportPlan>(planned);
     if (!plan.problems.empty()) {
-        services_.message(problemsReport(plan.problems), kErrorTitle, MessageButtons::ok);
+        services_.message(problemsReport(format.importRefused, plan.problems), kErrorTitle, MessageButtons::ok);
         return;
     }
     if (plan.files.empty()) {
-        services_.message(importDone(plan), kImportTitle, MessageButtons::ok);
+        services_.message(importDone(plan), format.importTitle, MessageButtons::ok);
         return;
     }
-    if (services_.message(importQuestion(plan), kImportTitle, MessageButtons::yesNo) != MessageAnswer::yes)
+    if (services_.message(importQuestion(plan), format.importTitle, MessageButtons::yesNo) != MessageAnswer::yes)
         return;
     const AppendResult result = csv::applyImport(kDataFolder, plan);
     const std::u16string_view atFault = plan.files[result.file].file->fileName;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "csv/csv_columns.h"
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "messages.h"
@@ -15,7 +16,21 @@ inline constexpr std::u16string_view kExportTitle = u"CSVに書き出す";
 inline constexpr std::u16string_view kImportTitle = u"CSVから読み込む";
 inline constexpr std::u16string_view kCsvFilter = u"CSVファイル (*.csv)";
 inline constexpr std::u16string_view kImportRefused = u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。";
+inline constexpr std::u16string_view kXlsxExportTitle = u"Excelブックに書き出す";
+inline constexpr std::u16string_view kXlsxImportTitle = u"Excelブックから読み込む";
+inline constexpr std::u16string_view kXlsxFilter = u"Excelブック (*.xlsx)";
+inline constexpr std::u16string_view kXlsxImportRefused =
+    u"Excelブックに次の誤りがあるため、何も読み込みませんでした。";
 inline constexpr std::size_t kProblemsInOneBox = 20;  // a box taller than the screen would hide its OK button
+
+// "ファイル,区分,名前,読み,…": how an exported header row begins.
+inline std::u16string exportedHeaderStart()
+{
+    std::u16string words(csv::kFileColumn);
+    for (const FieldId field : {FieldId::kubun, FieldId::namae, FieldId::yomi})
+        words += u"," + std::u16string(csv::fieldColumn(field));
+    return words + u",…";
+}
 
 inline std::u16string lineNumber(std::int64_t line) { return fromUtf8(std::to_string(line)) + u"行目"; }
 
@@ -24,13 +39,19 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
     using enum csv::ImportProblemKind;
     switch (problem.kind) {
     case notUtf8:
-        return u"UTF-8ではない文字があります。UTF-8で保存し直してください。";
+        return u"UTF-8ではない文字があります。Shift_JISなど別の文字コードで保存されたようです。"
+               u"UTF-8で保存し直してください（Excelでは、ファイルの種類「CSV UTF-8 (コンマ区切り)」）。";
     case misplacedQuote:
         return u"引用符（\"）の位置が正しくありません。";
     case unclosedQuote:
         return u"ここで始まる引用符（\"）が閉じられていません。";
     case noHeader:
         return u"見出しの行がありません。";
+    case unknownHeader:
+        return u"見出しの行に分かる列の名前がひとつもないため、読み込めません。"
+               u"別の文字コードで保存されて文字化けしたか、見出しの行がないファイルのようです。"
+               u"文字化けしていないことを確かめ、書き出したときの見出しの行（" +
+               exportedHeaderStart() + u"）を最初の行に置いて保存し直してください。";
     case unknownColumn:
         return ui::quoted(problem.value) + u"という列は読み込めません。";
     case repeatedColumn:
@@ -89,6 +110,11 @@ inline std::u16string importQuestion(const csv::ImportPlan& plan)
 inline std::u16string exportDone(std::int64_t people) { return peopleCount(people) + u"を書き出しました。"; }
 
 inline std::u16string cannotRead(std::u16string_view file) { return ui::quoted(file) + u"を読めません。"; }
+
+inline std::u16string notWorkbook(std::u16string_view file)
+{
+    return ui::quoted(file) + u"をExcelブック（.xlsx）として読めません。";
+}
 
 // csvFile: the CSV file's name as the user gave it
 inline std::u16string exportFailure(const csv::ExportResult& result, std::u16string_view csvFile)

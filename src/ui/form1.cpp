@@ -37,8 +37,10 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.listBox(ControlId::resultsList).setOnClick(event([this] { onList2Click(); }));
     controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
     controls_.menuItem(ControlId::undoItem).setOnClick(event([this] { onUndo(); }));
-    controls_.menuItem(ControlId::exportItem).setOnClick(event([this] { onExport(); }));
-    controls_.menuItem(ControlId::importItem).setOnClick(event([this] { onImport(); }));
+    controls_.menuItem(ControlId::exportItem).setOnClick(event([this] { onExport(ExchangeFile::csv); }));
+    controls_.menuItem(ControlId::importItem).setOnClick(event([this] { onImport(ExchangeFile::csv); }));
+    controls_.menuItem(ControlId::xlsxExportItem).setOnClick(event([this] { onExport(ExchangeFile::xlsx); }));
+    controls_.menuItem(ControlId::xlsxImportItem).setOnClick(event([this] { onImport(ExchangeFile::xlsx); }));
     controls_.menuItem(ControlId::copyPersonItem).setOnClick(event([this] { onCopyPerson(); }));
     controls_.menuItem(ControlId::zoomInItem).setOnClick(event([this] { onZoom(zoomIn(zoom_)); }));
     controls_.menuItem(ControlId::zoomOutItem).setOnClick(event([this] { onZoom(zoomOut(zoom_)); }));

@@ -49,6 +49,9 @@ struct AfterRefusal {
 // records behind the result list, the saves of this run for undo, and the
 // handler of every event. Constructing it binds the handlers to the
 // controls' clicks; after each event the title shows the list in view.
+// The file types the ファイル menu exports to and imports from.
+enum class ExchangeFile { csv, xlsx };
+
 class Form1 {
 public:
     explicit Form1(WindowServices& services);
@@ -124,9 +127,9 @@ private:
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);
 
-    // CSV and the clipboard (csv_commands.cpp)
-    void onExport();
-    void onImport();
+    // CSV, Excel workbooks and the clipboard (csv_commands.cpp)
+    void onExport(ExchangeFile file);
+    void onImport(ExchangeFile file);
     void onCopyPerson();
 
     // Back and forward (history_navigation.cpp)

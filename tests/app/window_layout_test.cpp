@@ -311,11 +311,13 @@ private slots:
             QVERIFY(!view[off]->isEnabled());
 
         const QList<QAction*> fileItems = bar[0]->menu()->actions();
-        QCOMPARE(fileItems.size(), 3);
+        QCOMPARE(fileItems.size(), 5);
         QCOMPARE(fileItems[0]->text(), u"CSVに書き出す…"_s);
         QCOMPARE(fileItems[1]->text(), u"CSVから読み込む…"_s);
-        QCOMPARE(fileItems[2]->text(), u"人物をコピー"_s);
-        QCOMPARE(fileItems[2]->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
+        QCOMPARE(fileItems[2]->text(), u"Excelブックに書き出す…"_s);
+        QCOMPARE(fileItems[3]->text(), u"Excelブックから読み込む…"_s);
+        QCOMPARE(fileItems[4]->text(), u"人物をコピー"_s);
+        QCOMPARE(fileItems[4]->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s,
                                 u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s};

@@ -53,7 +53,8 @@ TEST_F(CsvProgram, AWrongCommandLineShowsTheUsage)
         const ProgramRun usage = run(arguments);
         EXPECT_EQ(usage.status, 2) << arguments;
         EXPECT_EQ(usage.err, "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                             "        sumetora-csv import 読み込むCSVファイル データフォルダ\n");
+                             "        sumetora-csv import 読み込むCSVファイル データフォルダ\n"
+                             "        （ファイル名が.xlsxで終わるときはExcelブック）\n");
     }
 }
 
@@ -85,6 +86,56 @@ TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)
               "4行目 読み: 読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。\n");
     EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
     EXPECT_FALSE(std::filesystem::exists("data/さそ.txt"));
+}
+
+TEST_F(CsvProgram, ANameEndingInXlsxIsAWorkbookBothWays)
+{
+    const ProgramRun exported = run("export data people.XLSX");
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "1人を書き出しました。\n");
+    EXPECT_EQ(readBytes("people.XLSX").substr(0, 2), "PK");
+
+    std::filesystem::create_directory("empty");
+    const ProgramRun imported = run("import people.XLSX empty");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "1人を読み込みました（かこ.txt 1人）。\n");
+    EXPECT_EQ(readBytes("empty/かこ.txt"), kaishu);
+
+    fixture::writeBytes("in.xlsx", "名前,読み\n勝小吉,かつこきち\n");
+    const ProgramRun refused = run("import in.xlsx data");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "「in.xlsx」をExcelブック（.xlsx）として読めません。\n");
+    EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
+}
+
+// A file in another encoding or without its header row is one sentence, not
+// an error for every row.
+TEST_F(CsvProgram, AFileThatIsNotWhatItShouldBeIsRefusedInOneSentence)
+{
+    const std::string people = "勝小吉,かつこきち\n坂本龍馬,さかもとりょうま\n小林一茶,こばやしいっさ\n";
+    const std::string unknownHeader = "1行目: 見出しの行に分かる列の名前がひとつもないため、読み込めません。"
+                                      "別の文字コードで保存されて文字化けしたか、見出しの行がないファイルのようです。"
+                                      "文字化けしていないことを確かめ、書き出したときの見出しの行"
+                                      "（ファイル,区分,名前,読み,…）を最初の行に置いて保存し直してください。\n";
+    const struct {
+        const char* name;
+        std::string csv;
+        std::string err;
+    } cases[] = {
+        {"cp932", "\x96\xbc\x91\x4f,\x93\xc7\x82\xdd\n\x8f\x9f,\x82\xa9\x82\xc2\n",
+         "1行目: UTF-8ではない文字があります。Shift_JISなど別の文字コードで保存されたようです。"
+         "UTF-8で保存し直してください（Excelでは、ファイルの種類「CSV UTF-8 (コンマ区切り)」）。\n"},
+        {"cp932 read as Latin-1 and saved as UTF-8",
+         "\xc2\x96\xc2\xbc\xc2\x91O,\xc2\x93\xc3\x87\xc2\x82\xc3\x9d\n" + people, unknownHeader},
+        {"no header row", people, unknownHeader},
+    };
+    for (const auto& c : cases) {
+        fixture::writeBytes("in.csv", c.csv);
+        const ProgramRun refused = run("import in.csv data");
+        EXPECT_EQ(refused.status, 1) << c.name;
+        EXPECT_EQ(refused.err, c.err) << c.name;
+        EXPECT_EQ(readBytes("data/かこ.txt"), kaishu) << c.name;
+    }
 }
 
 TEST_F(CsvProgram, ImportWaitsForTheLockAndRefusesAsTheWindowDoesWhenItStaysHeld)

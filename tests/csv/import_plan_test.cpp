@@ -59,6 +59,10 @@ const std::vector<Case> kCases{
 
     {"NotUtf8", "名前,読み\n織田信長,おだ\n\x82\xa0,あ\n", {}, {{3, u"", notUtf8}}},
     {"Empty", "", {}, {{1, u"", noHeader}}},
+    // No name of the header is a column: one problem, not one for every column and row.
+    {"MojibakeHeaderIsOneProblem", "\n\xc2\x96\xc2\xbc\xc2\x91O,x\n\xc2\x8f\xc2\x9f,\xc2\x82\xc2\xa9\n,\n",
+     {}, {{2, u"", unknownHeader}}},
+    {"NoHeaderRowIsOneProblem", "織田信長,おだのぶなが\n勝海舟,かつかいしゅう\n", {}, {{1, u"", unknownHeader}}},
     {"UnknownAndRepeatedColumns", "名前,年,名前\n", {}, {{1, u"年", unknownColumn, {}, u"年"}, {1, u"名前", repeatedColumn}}},
     {"ValueBeyondTheHeader", "名前,読み\n信長,おだ,x\n", {}, {{2, u"", valueWithoutColumn}}},
     {"MisplacedQuote", "名前,読み\n信\"長,おだ\n", {}, {{2, u"", misplacedQuote}}},

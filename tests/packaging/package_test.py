@@ -29,7 +29,8 @@ MAIN_CATEGORIES = {"AudioVideo", "Audio", "Video", "Development", "Education", "
 
 # Loaded at run time, so the library scan cannot find them.
 RUNTIME_PACKAGES = {"fonts-ipafont-gothic", "fonts-ipafont-mincho", "qt6-translations-l10n"}
-LIBRARY_PACKAGES = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libcsv3"}
+LIBRARY_PACKAGES = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libcsv3",
+                    "libxlsxwriter4", "libminizip1", "libexpat1"}
 
 
 def run(*command, **options):

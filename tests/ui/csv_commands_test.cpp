@@ -85,6 +85,35 @@ TEST_F(CsvCommandsTest, TheBoxOfWrongRowsListsTwentyAndCountsTheRest)
     EXPECT_TRUE(box.ends_with(u"\nほかに3件の誤りがあります。"));
 }
 
+TEST_F(CsvCommandsTest, TheWorkbookItemsWriteAndReadAnExcelWorkbookInTheirOwnWords)
+{
+    writeFile(u"かこ.txt", {kaishu});
+    start();
+    services.willChoose(std::filesystem::path("people.xlsx"));
+    clickMenu(ControlId::xlsxExportItem);
+    EXPECT_EQ(services.dialogs.back(), std::make_pair(FileDialogKind::save, std::u16string(u"Excelブックに書き出す")));
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"1人を書き出しました。", u"Excelブックに書き出す", MessageButtons::ok}));
+    EXPECT_TRUE(fixture::readBytes("people.xlsx").starts_with("PK"));
+
+    services.willChoose(std::filesystem::path("people.xlsx"));
+    services.willAnswer(MessageAnswer::yes);
+    clickMenu(ControlId::xlsxImportItem);
+    EXPECT_EQ(services.dialogs.back(),
+              std::make_pair(FileDialogKind::open, std::u16string(u"Excelブックから読み込む")));
+    EXPECT_EQ(services.messages.back(), (ShownMessage{u"1人を読み込みます（かこ.txt 1人）。よろしいですか？",
+                                                      u"Excelブックから読み込む", MessageButtons::yesNo}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kaishu}));
+    clickMenu(ControlId::undoItem);
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+
+    fixture::writeBytes("in.xlsx", "名前,読み\n勝小吉,かつこきち\n");
+    services.willChoose(std::filesystem::path("in.xlsx"));
+    clickMenu(ControlId::xlsxImportItem);
+    EXPECT_EQ(services.messages.back(), errorBox(u"「in.xlsx」をExcelブック（.xlsx）として読めません。"));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+}
+
 TEST_F(CsvCommandsTest, CopyPutsTheShownPersonOnTheClipboardOneFieldALineUnderItsCaption)
 {
     writeFile(u"かこ.txt", {kaishu});

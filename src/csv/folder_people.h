@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "csv_export.h"
+#include "store/format/field_table.h"
+#include "store/format/kana_catalogue.h"
+
+namespace sumetora::csv {
+
+// A person as an export writes it: the eleven fields in UTF-8, each up to
+// its first zero byte and without the fill spaces at its end.
+using ExportedFields = std::array<std::string, kFieldCount>;
+using PersonVisitor = std::function<void(const KanaFile& file, const ExportedFields& fields)>;
+
+// Hands every person of the nine kana files of folder to visit, in catalogue
+// order and record order; a missing kana file holds nobody. Stops at the
+// first file that cannot be read or is damaged and says which (cannotRead,
+// damaged); otherwise done, with people counted.
+ExportResult readFolderPeople(const std::filesystem::path& folder, const PersonVisitor& visit);
+
+}  // namespace sumetora::csv

@@ -71,19 +71,26 @@ protected:
     void SetUp() override { std::filesystem::create_directory(from); }
 };
 
-// Values a spreadsheet turns into numbers, dates or formulas when it guesses.
 TEST_F(Workbook, TheExportHoldsTheCsvExportsRowsAsTextAndImportsBackByteForByte)
 {
     fixture::writeKanaFolder(from, 40, 11);
-    fixture::writeBytes(from / "かこ.txt",
-                        readBytes(from / "かこ.txt") +
+    ASSERT_EQ(exportCsv(from, "people.csv").status, ExportResult::Status::done);
+    ASSERT_EQ(exportXlsx(from, "people.xlsx").status, ExportResult::Status::done);
+    EXPECT_EQ(workbookRows("people.xlsx"), csvRows("people.csv"));
+
+    // Values that a spreadsheet guessing types turns into numbers, dates or formulas.
+    fixture::writeBytes(from / "やわ.txt",
+                        readBytes(from / "やわ.txt") +
                             recordBytes(texts({u"奈良", u"勝", u"かつ", u"0710", u"00123", u"3/4", u"1-2", u"=1+1",
                                                u"１２３", u"1234567890123456", u"\"晁衡\", 仲麻呂"})));
-    ASSERT_EQ(exportCsv(from, "people.csv").status, ExportResult::Status::done);
     const ExportResult exported = exportXlsx(from, "people.xlsx");
     ASSERT_EQ(exported.status, ExportResult::Status::done);
     EXPECT_EQ(exported.people, 9 * 40 + 1);
-    EXPECT_EQ(workbookRows("people.xlsx"), csvRows("people.csv"));
+    const auto rows = workbookRows("people.xlsx");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->back(), (Row{9 * 40 + 2,
+                                 {"やわ.txt", "奈良", "勝", "かつ", "0710", "00123", "3/4", "1-2", "=1+1", "１２３",
+                                  "1234567890123456", "\"晁衡\", 仲麻呂"}}));
 
     const auto plan = planXlsxImport("people.xlsx");
     ASSERT_TRUE(plan);

@@ -10,6 +10,7 @@
 #include "folder_people.h"
 #include "store/edits/atomic_file.h"
 #include "store/format/utf8.h"
+#include "xlsx_escapes.h"
 
 namespace sumetora::csv {
 
@@ -102,7 +103,8 @@ public:
     void write(const Row& row)
     {
         for (lxw_col_t column = 0; column < kColumns && ok_; ++column)
-            ok_ = worksheet_write_string(sheet_, row_, column, row[column].c_str(), text_) == LXW_NO_ERROR;
+            ok_ = worksheet_write_string(sheet_, row_, column, protectEscapes(row[column]).c_str(), text_) ==
+                  LXW_NO_ERROR;
         ++row_;
     }
 

@@ -13,6 +13,8 @@
 #include <expat.h>
 #include <unzip.h>
 
+#include "xlsx_escapes.h"
+
 namespace sumetora::csv {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 // A part inflated larger than this is refused: a small archive can unpack
 // to any size, and the shared strings are held whole.
 constexpr std::uint64_t kLargestPart = std::uint64_t{1} << 30;
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 constexpr char kNamespaceSeparator = '|';
 
 // The zip archive of the workbook; its parts are read by name.
@@ -357,7 +359,7 @@ private:
         }
         if (row_.cells.size() <= column_)
             row_.cells.resize(column_ + 1);
-        row_.cells[column_] = std::move(value_);
+        row_.cells[column_] = decodeEscapes(value_);
         value_.clear();
         ++column_;
     }

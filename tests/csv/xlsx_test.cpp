@@ -78,19 +78,21 @@ TEST_F(Workbook, TheExportHoldsTheCsvExportsRowsAsTextAndImportsBackByteForByte)
     ASSERT_EQ(exportXlsx(from, "people.xlsx").status, ExportResult::Status::done);
     EXPECT_EQ(workbookRows("people.xlsx"), csvRows("people.csv"));
 
-    // Values that a spreadsheet guessing types turns into numbers, dates or formulas.
+    // Values that a spreadsheet guessing types turns into numbers, dates or
+    // formulas; a name with characters XML cannot hold, and one that reads
+    // like the workbook's escape of such a character.
     fixture::writeBytes(from / "やわ.txt",
                         readBytes(from / "やわ.txt") +
-                            recordBytes(texts({u"奈良", u"勝", u"かつ", u"0710", u"00123", u"3/4", u"1-2", u"=1+1",
-                                               u"１２３", u"1234567890123456", u"\"晁衡\", 仲麻呂"})));
+                            recordBytes(texts({u"奈良", u"勝\t\x01_x0041_", u"かつ", u"0710", u"00123", u"3/4", u"1-2",
+                                               u"=1+1", u"１２３", u"1234567890123456", u"\"晁衡\", 仲麻呂"})));
     const ExportResult exported = exportXlsx(from, "people.xlsx");
     ASSERT_EQ(exported.status, ExportResult::Status::done);
     EXPECT_EQ(exported.people, 9 * 40 + 1);
     const auto rows = workbookRows("people.xlsx");
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->back(), (Row{9 * 40 + 2,
-                                 {"やわ.txt", "奈良", "勝", "かつ", "0710", "00123", "3/4", "1-2", "=1+1", "１２３",
-                                  "1234567890123456", "\"晁衡\", 仲麻呂"}}));
+                                 {"やわ.txt", "奈良", "勝\t\x01_x0041_", "かつ", "0710", "00123", "3/4", "1-2", "=1+1",
+                                  "１２３", "1234567890123456", "\"晁衡\", 仲麻呂"}}));
 
     const auto plan = planXlsxImport("people.xlsx");
     ASSERT_TRUE(plan);
@@ -190,6 +192,9 @@ const std::vector<ReaderCase> kReaderCases{
      R"(<row r="4"><c r="B4" s="1"/></row>)"
      R"(<row><c t="str"><f>A1</f><v>名前</v></c><c><v>1</v></c></row>)",
      std::vector<Row>{{1, {"名前", "", "読み"}}, {3, {"織田信長 ", "", "710"}}, {5, {"名前", "1"}}}},
+    {"EscapedCharacters",
+     R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a_x0001_b_x005F_x0041_c_x41_</t></is></c></row>)",
+     std::vector<Row>{{1, {"a\x01" "b_x0041_c_x41_"}}}},
     {"ASharedStringThatIsNotThere", R"(<row r="1"><c r="A1" t="s"><v>2</v></c></row>)", std::nullopt},
     {"BrokenXml", R"(<row r="1"><c r="A1" t="s"><v>0</v></c>)", std::nullopt},
     {"ACellReferenceThatIsNoReference", R"(<row r="1"><c r="1A" t="s"><v>0</v></c></row>)", std::nullopt},

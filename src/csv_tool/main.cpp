@@ -40,7 +40,7 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
 }
 
 // The rows of a workbook or a CSV file, checked; the refusal told when there is none.
-std::optional<csv::ImportPlan> planImport(const std::filesystem::path& in)
+std::optional<csv::ImportPlan> planFileImport(const std::filesystem::path& in)
 {
     if (csv::namesWorkbook(in)) {
         auto plan = csv::planXlsxImport(in);
@@ -58,7 +58,7 @@ std::optional<csv::ImportPlan> planImport(const std::filesystem::path& in)
 
 int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
 {
-    const auto planned = planImport(in);
+    const auto planned = planFileImport(in);
     if (!planned)
         return kFailed;
     const csv::ImportPlan& plan = *planned;

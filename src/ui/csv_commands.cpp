@@ -59,6 +59,7 @@ void Form1::onExport()
         services_.message(exportFailure(result, fileName(*path)), kErrorTitle, MessageButtons::ok);
         return;
     }
+    status_.tell(exportNews(result.people, fileName(*path)));
     services_.message(exportDone(result.people), kExportTitle, MessageButtons::ok);
 }
 
@@ -83,7 +84,10 @@ void Form1::onImport()
         services_.message(importDone(plan), kImportTitle, MessageButtons::ok);
         return;
     }
-    if (services_.message(importQuestion(plan), kImportTitle, MessageButtons::yesNo) != MessageAnswer::yes)
+    std::int64_t oddPeople = 0;
+    for (const csv::ImportedFile& file : plan.files)
+        oddPeople += recordsWithOddValues(file.records);
+    if (services_.message(importQuestion(plan, oddPeople), kImportTitle, MessageButtons::yesNo) != MessageAnswer::yes)
         return;
     const AppendResult result = csv::applyImport(kDataFolder, plan);
     const std::u16string_view atFault = plan.files[result.file].file->fileName;
@@ -91,6 +95,7 @@ void Form1::onImport()
         services_.message(importFailure(result, atFault), kErrorTitle, MessageButtons::ok);
         return;
     }
+    status_.tell(importNews(plan.people(), fileName(*path)));
     ImportedRecords imported;
     for (std::size_t i = 0; i < plan.files.size(); ++i)
         imported.files.push_back(
@@ -113,6 +118,7 @@ void Form1::onCopyPerson()
         return;
     }
     services_.copyText(text);
+    status_.tell(std::u16string(kCopiedNews));
 }
 
 }  // namespace sumetora::ui

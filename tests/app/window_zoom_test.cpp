@@ -63,8 +63,8 @@ private slots:
         const QSize client(qRound(kClientWidth * factor), qRound(kClientHeight * factor));
         QCOMPARE(window.centralWidget()->size(), client);
         // The status line lies under the client area.
-        QCOMPARE(window.size(), QSize(client.width(),
-                                      client.height() + window.menuBar()->height() + window.statusBar()->height()));
+        QCOMPARE(window.size(),
+                 QSize(client.width(), client.height() + window.menuBar()->height() + window.statusBar()->height()));
         QCOMPARE(window.minimumSize(), window.maximumSize());
 
         fixture.controls().menuItem(ui::ControlId::standardSizeItem).click();

@@ -12,6 +12,8 @@
 
 #include "client_area.h"
 #include "control_widgets.h"
+#include "status_line_bar.h"
+#include "typing_limit.h"
 #include "ui/search_mode_words.h"
 #include "widget_binding.h"
 #include "window_layout.h"
@@ -34,6 +36,9 @@ Form1Window::Form1Window() : services_(this), form_(services_), binding_(new Wid
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildClientArea();
+    auto* statusLine = new StatusLineBar(this);
+    setStatusBar(statusLine);
+    form_.statusLine().setObserver(statusLine);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     form_.load();  // at the user's zoom, before the window is first shown
     QApplication::instance()->installEventFilter(this);
@@ -46,6 +51,7 @@ Form1Window::~Form1Window()
     // outlive them. The binding goes first, so that nothing a dying widget
     // signals reaches a control; the menus' actions hold no reference.
     delete binding_;
+    form_.statusLine().setObserver(nullptr);
     delete takeCentralWidget();
 }
 
@@ -56,6 +62,8 @@ void Form1Window::buildClientArea()
     for (const ControlLayout& row : kLayout)
         binding_->bind(controls().control(row.id), createWidget(row, clientArea));
     tieCaptions(clientArea);
+    for (const FieldRow& field : kFields)
+        new TypingLimit(field.id, childWidget(clientArea, ui::fieldBoxId(field.id)));
     orderFocus(clientArea);
     setCentralWidget(clientArea);
 }

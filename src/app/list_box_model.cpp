@@ -19,7 +19,11 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdU16String(item);
-    case Qt::AccessibleTextRole: {  // a screen reader would read the field's padding aloud
+    // Without the field's padding, which a screen reader would read aloud;
+    // the tooltip shows an entry wider than the list (a result's years and
+    // group) whole.
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole: {
         const std::u16string_view name = trim(item);
         return QStringView(name.data(), static_cast<qsizetype>(name.size())).toString();
     }

@@ -41,6 +41,7 @@ std::u16string fileName(const std::filesystem::path& path) { return fromUtf8(pat
 
 // The words of a file type the ファイル menu writes and reads, and how.
 struct FileFormat {
+    std::u16string_view kind;  // as the status line names the file: CSV, Excelブック
     std::u16string_view exportTitle;
     std::u16string_view importTitle;
     std::u16string_view filter;
@@ -68,13 +69,15 @@ std::variant<csv::ImportPlan, std::u16string> planXlsxImport(const std::filesyst
 
 const FileFormat& fileFormat(ExchangeFile file)
 {
-    static const FileFormat csvFormat{.exportTitle = kExportTitle,
+    static const FileFormat csvFormat{.kind = u"CSV",
+                                      .exportTitle = kExportTitle,
                                       .importTitle = kImportTitle,
                                       .filter = kCsvFilter,
                                       .importRefused = kImportRefused,
                                       .write = csv::exportCsv,
                                       .plan = planCsvImport};
-    static const FileFormat xlsxFormat{.exportTitle = kXlsxExportTitle,
+    static const FileFormat xlsxFormat{.kind = u"Excelブック",
+                                       .exportTitle = kXlsxExportTitle,
                                        .importTitle = kXlsxImportTitle,
                                        .filter = kXlsxFilter,
                                        .importRefused = kXlsxImportRefused,
@@ -107,6 +110,7 @@ void Form1::onExport(ExchangeFile file)
         services_.message(exportFailure(result, fileName(*path)), kErrorTitle, MessageButtons::ok);
         return;
     }
+    status_.tell(exportNews(format.kind, result.people, fileName(*path)));
     services_.message(exportDone(result.people), format.exportTitle, MessageButtons::ok);
 }
 
@@ -132,7 +136,11 @@ void Form1::onImport(ExchangeFile file)
         services_.message(importDone(plan), format.importTitle, MessageButtons::ok);
         return;
     }
-    if (services_.message(importQuestion(plan), format.importTitle, MessageButtons::yesNo) != MessageAnswer::yes)
+    std::int64_t oddPeople = 0;
+    for (const csv::ImportedFile& file : plan.files)
+        oddPeople += recordsWithOddValues(file.records);
+    if (services_.message(importQuestion(plan, oddPeople), format.importTitle, MessageButtons::yesNo) !=
+        MessageAnswer::yes)
         return;
     const AppendResult result = csv::applyImport(kDataFolder, plan);
     const std::u16string_view atFault = plan.files[result.file].file->fileName;
@@ -140,6 +148,7 @@ void Form1::onImport(ExchangeFile file)
         services_.message(importFailure(result, atFault), kErrorTitle, MessageButtons::ok);
         return;
     }
+    status_.tell(importNews(format.kind, plan.people(), fileName(*path)));
     ImportedRecords imported;
     for (std::size_t i = 0; i < plan.files.size(); ++i)
         imported.files.push_back(
@@ -162,6 +171,7 @@ void Form1::onCopyPerson()
         return;
     }
     services_.copyText(text);
+    status_.tell(std::u16string(kCopiedNews));
 }
 
 }  // namespace sumetora::ui

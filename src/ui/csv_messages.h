@@ -69,7 +69,7 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
 }
 
 // One line of the report of a CSV that cannot be imported, e.g.
-// "12行目 名前: 名前が長過ぎます。".
+// "12行目 名前: 名前が長過ぎます（全角10文字、半角20文字まで）。".
 inline std::u16string importProblemLine(const csv::ImportProblem& problem)
 {
     const std::u16string place = problem.column.empty() ? u"" : u" " + problem.column;
@@ -102,12 +102,32 @@ inline std::u16string importDone(const csv::ImportPlan& plan)
     return peopleCount(plan.people()) + u"を読み込みました（" + importBreakdown(plan) + u"）。";
 }
 
-inline std::u16string importQuestion(const csv::ImportPlan& plan)
+// oddPeople: how many of them hold a value the searches never find them by (odd_values.h)
+inline std::u16string importQuestion(const csv::ImportPlan& plan, std::int64_t oddPeople)
 {
-    return peopleCount(plan.people()) + u"を読み込みます（" + importBreakdown(plan) + u"）。よろしいですか？";
+    const std::u16string odd = oddPeople == 0 ? u""
+                                              : u"うち" + peopleCount(oddPeople) +
+                                                    u"は時代一覧にない区分か数字でない年があるため、"
+                                                    u"時代検索や年の検索に出てきません。";
+    return peopleCount(plan.people()) + u"を読み込みます（" + importBreakdown(plan) + u"）。" + odd +
+           u"よろしいですか？";
 }
 
 inline std::u16string exportDone(std::int64_t people) { return peopleCount(people) + u"を書き出しました。"; }
+
+// The status line after an export or an import; kind: CSV or Excelブック,
+// file: the file's name.
+inline std::u16string exportNews(std::u16string_view kind, std::int64_t people, std::u16string_view file)
+{
+    return std::u16string(kind) + u"に" + peopleCount(people) + u"を書き出しました（" + std::u16string(file) + u"）";
+}
+inline std::u16string importNews(std::u16string_view kind, std::int64_t people, std::u16string_view file)
+{
+    return std::u16string(kind) + u"から" + peopleCount(people) + u"を読み込みました（" + std::u16string(file) +
+           u"）";
+}
+// An import as 元に戻す names it: CSVの読み込み（12人）
+inline std::u16string importedPeople(std::int64_t people) { return u"CSVの読み込み（" + peopleCount(people) + u"）"; }
 
 inline std::u16string cannotRead(std::u16string_view file) { return ui::quoted(file) + u"を読めません。"; }
 

@@ -35,11 +35,16 @@ void Form1::onRegister()
     const auto line = composeLine(nullptr);
     if (!line || refuseOtherGroup())
         return;
+    const std::u16string_view command = controls_.button(ControlId::registerButton).caption();
+    if (!agreesToOddValues(oddValues(fieldTexts(controls_)), command) || !agreesToNamesake(*line, command))
+        return;
     const auto place = registerPlace();
     const EditResult result =
         place ? insertRecord(kanaPath(fname_), *place, *line) : EditResult{EditStatus::changedElsewhere};
-    if (result.status == EditStatus::done)
+    if (result.status == EditStatus::done) {
         remember({fname_, RegisteredRecord{*result.inserted}});
+        status_.tell(registeredNews(trimmedName(result.inserted->bytes), groupName(fname_)));
+    }
     finishEdit(result, fname_, ControlEvent::registerSaved, true, {KeptTyping{fname_, std::nullopt}, kRegisterAgain});
 }
 
@@ -53,7 +58,12 @@ void Form1::onOverwrite()
         services_.message(noPersonShown(kOverwriteTitle), kErrorTitle, MessageButtons::ok);
         return;
     }
-    if (services_.message(kOverwriteQuestion, kOverwriteTitle, MessageButtons::yesNo) != MessageAnswer::yes)
+    // Odd values the user typed are asked about in the same question.
+    const FieldTexts typed = fieldTexts(controls_);
+    const auto odd = oddValues(typed, ~untouchedFields(typed, target->texts));
+    const std::u16string question =
+        odd.empty() ? std::u16string(kOverwriteQuestion) : oddValuesQuestion(odd, kOverwriteTitle);
+    if (services_.message(question, kOverwriteTitle, MessageButtons::yesNo) != MessageAnswer::yes)
         return;
     // Exactly empty: a name of spaces is stored like any other.
     if (controls_.textBox(ControlId::nameBox).text().empty()) {
@@ -68,6 +78,7 @@ void Form1::onOverwrite()
         remember({fname_, OverwrittenRecord{written, before.bytes}});
         followOverwrite(fname_, before, written);
         people_.rewritten(fname_, before, written.bytes);
+        status_.tell(overwrittenNews(trimmedName(written.bytes)));
     }
     finishEdit(result, fname_, ControlEvent::overwriteWritten, false,
                {KeptTyping{fname_, trimmedName(before.bytes)}, kOverwriteAgain});
@@ -99,8 +110,10 @@ void Form1::onDelete()
         return;
     }
     const EditResult result = dropRecord(kanaPath(fname_), *target);
-    if (result.status == EditStatus::done)
+    if (result.status == EditStatus::done) {
         remember({fname_, DeletedRecord{*target, result.before}});
+        status_.tell(deletedNews(trimmedName(target->bytes)));
+    }
     finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
 }
 
@@ -127,6 +140,7 @@ void Form1::deleteOpenedResult(int entry)
     const EditResult result = dropRecord(kanaPath(fname_), target);
     if (result.status == EditStatus::done) {
         remember({fname_, DeletedRecord{target, result.before}});
+        status_.tell(deletedNews(trimmedName(target.bytes)));
         forgetResult(entry);
     }
     finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kana_buttons.h"
+#include "messages.h"
 #include "query_help.h"
 #include "search_mode_words.h"
 #include "window_title.h"
@@ -67,16 +68,23 @@ void Form1::load()
     showTitle();
 }
 
+// The status line's standing goes with the title: both say what is in view.
 void Form1::showTitle()
+{
+    const std::size_t people = peopleInView();
+    const bool results = controls_.listBox(ControlId::resultsList).visible();
+    services_.setTitle(windowTitle(results ? std::u16string_view(listing_) : groupName(fname_), people));
+    status_.setStanding(statusStanding(people, zoom_));
+}
+
+std::size_t Form1::peopleInView() const
 {
     if (controls_.listBox(ControlId::resultsList).visible()) {
         // The read that ends a file's scan can be listed, but it is nobody.
-        const auto people = std::ranges::count_if(results_, [](const FoundRecord& r) { return !r.pastEnd; });
-        services_.setTitle(windowTitle(listing_, static_cast<std::size_t>(people)));
-        return;
+        return static_cast<std::size_t>(
+            std::ranges::count_if(results_, [](const FoundRecord& r) { return !r.pastEnd; }));
     }
-    const auto people = static_cast<std::size_t>(controls_.listBox(ControlId::namesList).count());
-    services_.setTitle(windowTitle(groupName(fname_), people));
+    return static_cast<std::size_t>(controls_.listBox(ControlId::namesList).count());
 }
 
 }  // namespace sumetora::ui

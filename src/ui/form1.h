@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "control_states.h"
+#include "odd_values.h"
 #include "person_display.h"
 #include "person_history.h"
 #include "search/found_record.h"
 #include "search/search_mode.h"
 #include "seen_record.h"
+#include "status_line.h"
 #include "store/format/kana_catalogue.h"
 #include "store/reading/person_file.h"
 #include "undo_history.h"
@@ -59,6 +61,7 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     WindowControls& controls() { return controls_; }
+    StatusLine& statusLine() { return status_; }
 
     // The Load event, run once before the window is first shown.
     void load();
@@ -76,6 +79,7 @@ private:
     template <typename Handler>
     std::function<void()> event(Handler handler);
     void showTitle();
+    std::size_t peopleInView() const;
 
     // Opening a found record (open_person.cpp): shows the person of a record
     // found before, where it stands now (found again by its bytes if the file
@@ -108,6 +112,10 @@ private:
     void relistAfterEdit(bool lockList1, bool emptyBoxes);
     std::optional<KeptTyping> typingInBoxes() const;
     void keepTyping(const KeptTyping& typing);
+
+    // Questions before a save (save_questions.cpp): true to go on.
+    bool agreesToOddValues(const std::vector<OddValue>& odd, std::u16string_view command);
+    bool agreesToNamesake(std::string_view line, std::u16string_view command);
 
     // Undo (undo_command.cpp)
     void remember(SavedEdit edit);
@@ -159,6 +167,7 @@ private:
     std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
     PersonHistory people_;                         // the people shown in this run
     int zoom_ = kStandardZoom;
+    StatusLine status_;
 };
 
 }  // namespace sumetora::ui

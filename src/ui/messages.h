@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "odd_values.h"
 #include "store/edits/record_edits.h"
 #include "store/format/makeline.h"
 #include "store/format/utf8.h"
 #include "store/reading/person_file.h"
+#include "zoom.h"
 
 namespace sumetora::ui {
 
@@ -28,10 +30,20 @@ inline constexpr std::array<std::u16string_view, kFieldCount> kFieldWords{
 };
 // clang-format on
 
+// How much a field holds: （全角10文字、半角20文字まで）
+inline std::u16string fieldLimit(FieldId id)
+{
+    const std::size_t bytes = field(id).width;
+    return u"（全角" + fromUtf8(std::to_string(bytes / 2)) + u"文字、半角" + fromUtf8(std::to_string(bytes)) +
+           u"文字まで）";
+}
+
 inline std::u16string fieldRefusal(const Refusal& refusal)
 {
     const std::u16string word(kFieldWords[static_cast<std::size_t>(refusal.field)]);
-    return word + (refusal.reason == RefusalReason::tooLong ? u"が長過ぎます。" : u"に使えない文字があります。");
+    if (refusal.reason == RefusalReason::tooLong)
+        return word + u"が長過ぎます" + fieldLimit(refusal.field) + u"。";
+    return word + u"に使えない文字があります。";
 }
 
 inline std::u16string quoted(std::u16string_view fname) { return u"「" + std::u16string(fname) + u"」"; }
@@ -131,6 +143,71 @@ inline std::u16string undoRefusal(const EditResult& result, std::u16string_view 
         result.status == EditStatus::changedElsewhere ? u"この変更は元に戻す対象から外しました。" : words.advice;
     return words.cause + (words.namesFile ? u"" : quoted(fname) + u"の") + u"変更を元に戻せません。" +
            std::u16string(after);
+}
+
+// Why the searches would never find a person, asked before a save.
+inline std::u16string oddValueWords(const OddValue& odd)
+{
+    const std::u16string named =
+        std::u16string(kFieldWords[static_cast<std::size_t>(odd.field)]) + ui::quoted(odd.value);
+    if (odd.field == FieldId::kubun)
+        return named + u"は時代一覧にない区分のため、この人物は時代検索に出てきません。";
+    return named + u"は数字（1600や1600?の形）でないため、この人物は年の検索に出てきません。";
+}
+
+// command: the caption of the button that saves, 登録 or 上書
+inline std::u16string oddValuesQuestion(const std::vector<OddValue>& odd, std::u16string_view command)
+{
+    std::u16string text;
+    for (const OddValue& value : odd)
+        text += oddValueWords(value) + u"\n";
+    return text + u"このまま" + std::u16string(command) + u"しますか？";
+}
+
+// Register of a name and reading the group holds already.
+inline std::u16string namesakeQuestion(std::u16string_view name, std::u16string_view reading, std::u16string_view group)
+{
+    const std::u16string readingWords = reading.empty() ? u"" : u"（" + std::u16string(reading) + u"）";
+    return quoted(name) + readingWords + u"は" + quoted(group) +
+           u"にもう登録されています。同じ名前と読みの人物をもう一人登録しますか？";
+}
+
+// A result entry: the name first, so that typing a name finds it in the list,
+// then the years and the group, so that namesakes are told apart:
+// 織田信長　1534–1582　あい. Years both unknown are left out.
+inline std::u16string resultEntry(std::u16string_view name, std::u16string_view born, std::u16string_view died,
+                                  std::u16string_view group)
+{
+    constexpr std::u16string_view gap = u"\u3000";
+    std::u16string entry(name);
+    if (!born.empty() || !died.empty())
+        entry += std::u16string(gap) + std::u16string(born) + u"–" + std::u16string(died);
+    return entry + std::u16string(gap) + std::u16string(group);
+}
+
+// The status line (status_line.h): what a save did, and what is in view.
+inline std::u16string registeredNews(std::u16string_view name, std::u16string_view group)
+{
+    return quoted(name) + u"を登録しました（" + std::u16string(group) + u"）";
+}
+inline std::u16string overwrittenNews(std::u16string_view name) { return quoted(name) + u"を上書しました"; }
+inline std::u16string deletedNews(std::u16string_view name) { return quoted(name) + u"を削除しました"; }
+// what: the save taken back, e.g. 「織田信長」の登録
+inline std::u16string undoneNews(std::u16string_view what) { return u"元に戻しました: " + std::u16string(what); }
+// command: the caption of the button that made the save
+inline std::u16string savedPerson(std::u16string_view name, std::u16string_view command)
+{
+    return quoted(name) + u"の" + std::u16string(command);
+}
+inline constexpr std::u16string_view kCopiedNews = u"人物をコピーしました";
+
+// The people of the list in view, and the zoom when it is not the designed size.
+inline std::u16string statusStanding(std::size_t people, int zoomPercent)
+{
+    std::u16string standing = fromUtf8(std::to_string(people)) + u"人";
+    if (zoomPercent != kStandardZoom)
+        standing += u"　表示 " + fromUtf8(std::to_string(zoomPercent)) + u"%";
+    return standing;
 }
 
 }  // namespace sumetora::ui

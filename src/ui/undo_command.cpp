@@ -1,10 +1,31 @@
 #include <variant>
 
 #include "control_states.h"
+#include "csv_messages.h"
 #include "form1.h"
 #include "messages.h"
+#include "search/record_field.h"
 
 namespace sumetora::ui {
+
+namespace {
+
+// The save as the status line names it once taken back: 「織田信長」の登録.
+std::u16string savedWords(const SavedEdit& edit)
+{
+    if (const auto* registered = std::get_if<RegisteredRecord>(&edit.change))
+        return savedPerson(trimmedName(registered->inserted.bytes), controlRow(ControlId::registerButton).caption);
+    if (const auto* overwritten = std::get_if<OverwrittenRecord>(&edit.change))
+        return savedPerson(trimmedName(overwritten->written.bytes), kOverwriteTitle);
+    if (const auto* deleted = std::get_if<DeletedRecord>(&edit.change))
+        return savedPerson(trimmedName(deleted->deleted.bytes), kDeleteTitle);
+    std::size_t people = 0;
+    for (const AppendedRecords& file : std::get<ImportedRecords>(edit.change).files)
+        people += file.records.size() / kRecordSize;
+    return importedPeople(static_cast<std::int64_t>(people));
+}
+
+}  // namespace
 
 void Form1::remember(SavedEdit edit)
 {
@@ -36,6 +57,8 @@ void Form1::onUndo()
         people_.rewritten(edit.fname, overwritten->written, overwritten->previous);
     }
     controls_.menuItem(ControlId::undoItem).setEnabled(!history_.empty());
+    if (result.status == EditStatus::done)
+        status_.tell(undoneNews(savedWords(edit)));
     if (result.status == EditStatus::done && typing) {
         services_.beep();
         relistAfterEdit(true, false);

@@ -191,7 +191,9 @@ class Window:
         if geometry["Y"] != 0 or geometry["WIDTH"] != 768:
             raise Failure(f"the window is at {geometry}")
         self.left = geometry["X"]
-        self.client_top = geometry["HEIGHT"] - 501  # the menu bar lies above the client area
+        # The menu bar lies above the client area, the status line of 22 px
+        # (status_line_bar.h) under it.
+        self.client_top = geometry["HEIGHT"] - 501 - 22
 
     def focus(self):
         if self.screen.focused != self.wid:

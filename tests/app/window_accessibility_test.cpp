@@ -101,6 +101,19 @@ private slots:
             QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name), name);
         }
     }
+
+    // A result entry is wider than its list: its tooltip shows it whole.
+    void aResultEntryShowsWholeInItsTooltip()
+    {
+        fixture().controls().menuItem(ui::ControlId::nameSearchItem).click();
+        fixture().controls().textBox(ui::ControlId::queryBox).setText(u"足利尊氏");
+        fixture().controls().button(ui::ControlId::searchButton).click();
+        const QModelIndex entry =
+            qobject_cast<QListView*>(fixture().widget(ui::ControlId::resultsList))->model()->index(0, 0);
+        const QString tip = entry.data(Qt::ToolTipRole).toString();
+        QCOMPARE(tip, entry.data().toString());
+        QVERIFY2(tip.startsWith(u"足利尊氏"_s) && tip.endsWith(u"あい"_s), qPrintable(tip));
+    }
 };
 
 QTEST_MAIN(WindowAccessibilityTest)

@@ -3,6 +3,7 @@
 // the view menu, and the size kept for the next run in the user's settings.
 #include <QFile>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/application_setup.h"
@@ -61,7 +62,9 @@ private slots:
         Form1Window& window = fixture.window();
         const QSize client(qRound(kClientWidth * factor), qRound(kClientHeight * factor));
         QCOMPARE(window.centralWidget()->size(), client);
-        QCOMPARE(window.size(), QSize(client.width(), client.height() + window.menuBar()->height()));
+        // The status line lies under the client area.
+        QCOMPARE(window.size(),
+                 QSize(client.width(), client.height() + window.menuBar()->height() + window.statusBar()->height()));
         QCOMPARE(window.minimumSize(), window.maximumSize());
 
         fixture.controls().menuItem(ui::ControlId::standardSizeItem).click();

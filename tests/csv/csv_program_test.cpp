@@ -82,7 +82,7 @@ TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err,
-              "3行目 没年: 没年が長過ぎます。\n"
+              "3行目 没年: 没年が長過ぎます（全角3文字、半角6文字まで）。\n"
               "4行目 読み: 読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。\n");
     EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
     EXPECT_FALSE(std::filesystem::exists("data/さそ.txt"));

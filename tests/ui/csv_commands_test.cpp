@@ -63,7 +63,7 @@ TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothin
     clickMenu(ControlId::importItem);
     EXPECT_EQ(services.messages,
               (std::vector<ShownMessage>{errorBox(u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。\n"
-                                                  u"3行目 名前: 名前が長過ぎます。\n"
+                                                  u"3行目 名前: 名前が長過ぎます（全角10文字、半角20文字まで）。\n"
                                                   u"4行目 読み: 読みの最初の文字から入れるファイルが決まりません。"
                                                   u"ファイルの列に書いてください。")}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));

@@ -133,7 +133,8 @@ TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothi
     tooLong[static_cast<std::size_t>(FieldId::namae)] = u"一二三四五六七八九十1";  // 21 bytes
     type(tooLong);
     window().button(ControlId::registerButton).click();
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{u"名前が長過ぎます。", u"エラー", MessageButtons::ok}}));
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{{u"名前が長過ぎます（全角10文字、半角20文字まで）。",
+                                                             u"エラー", MessageButtons::ok}}));
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen}));
     EXPECT_EQ(boxes(), tooLong);
     EXPECT_EQ(liveEditingButtons(), u"新規 登録");
@@ -151,10 +152,10 @@ TEST_F(EditingTest, ARefusedFieldIsNamedInTheMessage)
         std::u16string text;
         std::u16string message;
     } cases[] = {
-        {FieldId::kubun, u"安土桃山時代", u"区分が長過ぎます。"},
+        {FieldId::kubun, u"安土桃山時代", u"区分が長過ぎます（全角4文字、半角8文字まで）。"},
         {FieldId::yomi, u"한", u"読みに使えない文字があります。"},
-        {FieldId::seinen, u"1600?? ", u"生年が長過ぎます。"},
-        {FieldId::botunen, u"1234567", u"没年が長過ぎます。"},
+        {FieldId::seinen, u"1600?? ", u"生年が長過ぎます（全角3文字、半角6文字まで）。"},
+        {FieldId::botunen, u"1234567", u"没年が長過ぎます（全角3文字、半角6文字まで）。"},
         {FieldId::gun, u"한", u"出身地に使えない文字があります。"},
         {FieldId::kani, u"한", u"官位に使えない文字があります。"},
         {FieldId::bikou, u"一行\n二行", u"備考に使えない文字があります。"},
@@ -273,7 +274,7 @@ TEST_F(EditingTest, AnOverwriteThatStopsChangesNothingAtAll)
     // clang-format off
     const StoppedOverwrite cases[] = {
         {"answered No", u"武田晴信", MessageAnswer::no, {kOverwriteQuestion}},
-        {"field too long", u"武田大膳大夫晴信入道様", std::nullopt, {{u"名前が長過ぎます。", u"エラー", MessageButtons::ok}}},
+        {"field too long", u"武田大膳大夫晴信入道様", std::nullopt, {{u"名前が長過ぎます（全角10文字、半角20文字まで）。", u"エラー", MessageButtons::ok}}},
         {"empty name", u"", MessageAnswer::yes,
          {kOverwriteQuestion, {u"名前が記入されていません。", u"Sumetora", MessageButtons::ok}}},
     };

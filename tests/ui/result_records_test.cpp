@@ -35,7 +35,7 @@ TEST_F(ResultTest, EachNamesakeOpensItsOwnRecordInEveryMode)
     clickMenu(ControlId::nameSearchItem);
     search(u"今川");
     ASSERT_EQ(window().listBox(ControlId::resultsList).items(),
-              (std::vector<std::u16string>{u"今川義元", u"今川義元"}));
+              (std::vector<std::u16string>{u"今川義元　1519–1560　かこ", u"今川義元　1500–1560　やわ"}));
     const struct {
         int entry;
         std::u16string fname;
@@ -111,7 +111,7 @@ TEST_F(ResultTest, OverwriteFromTheSecondNamesakeChangesThatRecordOnly)
     const FieldTexts written = with(with(yoshimotoYawa, FieldId::namae, u"今川氏親"), FieldId::kani, u"駿河守");
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, written}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({yoshimotoKako}));
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)),
               (std::vector<std::u16string>{u"今川義元", u"今川氏親"}));
     EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
     EXPECT_EQ(window().listBox(ControlId::resultsList).selectedIndex(), -1);
@@ -123,7 +123,7 @@ TEST_F(ResultTest, OverwriteFromTheSecondNamesakeChangesThatRecordOnly)
     EXPECT_EQ(window().textBox(ControlId::rankBox).text(), u"駿河守");
     clickMenu(ControlId::undoItem);
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, yoshimotoYawa}));
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)),
               (std::vector<std::u16string>{u"今川義元", u"今川義元"}));
     openEntry(*this, 1);
     EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"遠江");
@@ -146,7 +146,7 @@ TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryAndKeepsAFilesFirstPerson)
     EXPECT_EQ(services.messages,
               (std::vector<ShownMessage>{{u"山内一豊 を削除しますか？", u"削除", MessageButtons::yesNo}}));
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige}));
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)),
               (std::vector<std::u16string>{u"山内一豊", u"山内豊信"}));
     EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
     EXPECT_TRUE(allTextBoxesEmpty());
@@ -189,7 +189,7 @@ TEST_F(ResultTest, TheBlankEntryThatEndsAFilesListOpensNobody)
     start();
     clickMenu(ControlId::nameSearchItem);
     search(u"");
-    const auto& items = window().listBox(ControlId::resultsList).items();
+    const auto& items = entryNames(window().listBox(ControlId::resultsList));
     ASSERT_EQ(items.size(), 10u);
     EXPECT_EQ(items[8], u"山内一豊");
     openEntry(*this, 9);

@@ -196,7 +196,7 @@ TEST_F(SafeEditTest, ARefusedOverwriteOfASearchResultIsRetriedByOpeningItAgain)
     window().listBox(ControlId::namesList).userSelect(1);  // Overwrite goes live
     clickMenu(ControlId::eraSearchItem);
     window().listBox(ControlId::erasList).userSelect(5);  // 南北朝
-    ASSERT_EQ(trimmedItems(window().listBox(ControlId::resultsList)),
+    ASSERT_EQ(entryNames(window().listBox(ControlId::resultsList)),
               (std::vector<std::u16string>{u"足利尊氏", u"足利直義"}));
     window().listBox(ControlId::resultsList).userSelect(1);
     window().textBox(ControlId::rankBox).setText(u"左兵衛督");
@@ -296,7 +296,11 @@ TEST_F(SafeEditTest, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
         const char* name;
         std::function<void(WindowTest&)> type, command;
     } commands[] = {
-        {"Register", [](WindowTest& t) { newEntry(t, motouji); }, registerTyped},
+        {"Register",
+         [](WindowTest& t) {
+             newEntry(t, person({u"南北朝", u"足利氏満", u"あしかがうじみつ"}));
+         },
+         registerTyped},
         {"Overwrite", [](WindowTest& t) { t.window().textBox(ControlId::rankBox).setText(u"左兵衛督"); }, overwriteYes},
         {"Delete", [](WindowTest&) {}, deleteYes},
     };

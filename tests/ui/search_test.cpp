@@ -24,7 +24,7 @@ TEST_F(SearchTest, AReadingSearchListsTheMatchesOfTheRoutedFileAndMakesItCurrent
     writeFile(u"うお.txt", {nobunaga, sourin, nagamasu});
     start();
     search(u"おだ");
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田信長", u"織田長益"}));
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"織田信長", u"織田長益"}));
     EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
     EXPECT_FALSE(window().listBox(ControlId::namesList).visible());
     EXPECT_EQ(trimmedItems(window().listBox(ControlId::namesList)), names({u"足利尊氏"}))
@@ -141,7 +141,7 @@ TEST_F(SearchTest, EachTextModeSearchesAllFilesInCatalogueOrder)
         EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), mode.prompt);
         services.messages.clear();
         search(mode.found);
-        EXPECT_EQ(window().listBox(ControlId::resultsList).items(), mode.names);
+        EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), mode.names);
         EXPECT_TRUE(services.messages.empty());
         search(mode.missing);
         EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
@@ -173,12 +173,12 @@ TEST_F(SearchTest, AnEraPickListsThatEraFromAllFilesAndLeavesThePromptsMode)
               std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()))
         << "after three opens";
     window().listBox(ControlId::erasList).userSelect(8);  // 安土桃山
-    EXPECT_EQ(trimmedItems(window().listBox(ControlId::resultsList)), names({u"織田長益", u"山内一豊"}));
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"織田長益", u"山内一豊"}));
     EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
     EXPECT_FALSE(window().listBox(ControlId::erasList).visible() || window().listBox(ControlId::namesList).visible());
     EXPECT_EQ(form->kop(), SearchMode::phrase);
     search(u"土佐");
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"山内一豊"}))
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"山内一豊"}))
         << "the next query searches the notes, as the prompt 語句を入力 says";
 
     clickMenu(ControlId::eraSearchItem);
@@ -191,7 +191,7 @@ TEST_F(SearchTest, AnEraPickListsThatEraFromAllFilesAndLeavesThePromptsMode)
               (std::vector<ShownMessage>{{u"その時代の人物は見つかりません。", u"検索", MessageButtons::ok}}));
     EXPECT_EQ(form->kop(), SearchMode::reading);
     search(u"おだ");
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田信長", u"織田長益"}));
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"織田信長", u"織田長益"}));
 }
 
 // The menu's search modes are one radio group: the check mark is on the
@@ -239,7 +239,7 @@ TEST_F(SearchTest, EnterInTheQueryBoxSearchesAsTheSearchButtonDoes)
         services.messages.clear();
         window().textBox(ControlId::queryBox).setText(std::u16string(query));
         enter ? window().textBox(ControlId::queryBox).pressEnter() : window().button(ControlId::searchButton).click();
-        return Outcome{window().listBox(ControlId::resultsList).items(), form->fname(),
+        return Outcome{entryNames(window().listBox(ControlId::resultsList)), form->fname(),
                        window().listBox(ControlId::namesList).visible(),
                        window().listBox(ControlId::resultsList).visible(), services.messages};
     };

@@ -64,6 +64,14 @@ std::vector<std::u16string> WindowTest::trimmedItems(const ListBox& list)
     return items;
 }
 
+std::vector<std::u16string> WindowTest::entryNames(const ListBox& list)
+{
+    std::vector<std::u16string> names;
+    for (const auto& item : list.items())
+        names.push_back(item.substr(0, item.find(u'\u3000')));
+    return names;
+}
+
 std::u16string WindowTest::liveEditingButtons()
 {
     std::u16string live;

@@ -41,6 +41,8 @@ public:
     // Every text box empty, the query box and the hidden ones included.
     bool allTextBoxesEmpty();
     std::vector<std::u16string> trimmedItems(const ListBox& list);
+    // The names of List2's entries: each entry up to its years and group.
+    static std::vector<std::u16string> entryNames(const ListBox& list);
     // The editing buttons that can be clicked, by caption: 新規 登録 上書 削除.
     std::u16string liveEditingButtons();
 

@@ -28,7 +28,7 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
 {
     const auto result = csv::exportCsv(folder, out);
     if (result.status != csv::ExportResult::Status::done) {
-        say(stderr, ui::exportFailure(result, nameOf(out)));
+        say(stderr, ui::exportFailure(result, nameOf(out), nameOf(folder)));
         return kFailed;
     }
     say(stdout, ui::exportDone(result.people));

@@ -36,6 +36,12 @@ std::u16string copiedCaption(FieldId field)
 
 std::u16string fileName(const std::filesystem::path& path) { return fromUtf8(path.filename().string()); }
 
+std::u16string dataFolderName()
+{
+    std::error_code error;
+    return fromUtf8(std::filesystem::current_path(error).string());
+}
+
 std::u16string problemsReport(const std::vector<csv::ImportProblem>& problems)
 {
     std::u16string report(kImportRefused);
@@ -56,7 +62,7 @@ void Form1::onExport()
         return;
     const csv::ExportResult result = csv::exportCsv(kDataFolder, *path);
     if (result.status != csv::ExportResult::Status::done) {
-        services_.message(exportFailure(result, fileName(*path)), kErrorTitle, MessageButtons::ok);
+        services_.message(exportFailure(result, fileName(*path), dataFolderName()), kErrorTitle, MessageButtons::ok);
         return;
     }
     services_.message(exportDone(result.people), kExportTitle, MessageButtons::ok);

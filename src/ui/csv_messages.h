@@ -90,20 +90,34 @@ inline std::u16string exportDone(std::int64_t people) { return peopleCount(peopl
 
 inline std::u16string cannotRead(std::u16string_view file) { return ui::quoted(file) + u"を読めません。"; }
 
-// csvFile: the CSV file's name as the user gave it
-inline std::u16string exportFailure(const csv::ExportResult& result, std::u16string_view csvFile)
+// csvFile: the CSV file's name as the user gave it; folder: the data folder's
+inline std::u16string exportFailure(const csv::ExportResult& result, std::u16string_view csvFile,
+                                    std::u16string_view folder)
 {
+    using enum csv::ExportResult::Status;
     switch (result.status) {
-    case csv::ExportResult::Status::cannotRead:
-        return cannotRead(result.file->fileName);
-    case csv::ExportResult::Status::damaged:
-        return ui::quoted(result.file->fileName) + u"は" + fromUtf8(std::to_string(result.firstDamaged)) +
+    case notDataFolder:
+        return ui::quoted(folder) + u"はデータフォルダではありません（あい.txtからやわ.txtのどれもありません）。"
+                                    u"データフォルダを指定してください。";
+    case notAFile:
+        return ui::quoted(csvFile) + u"は普通のファイルではないため、書き出せません。別の名前を指定してください。";
+    case dataFile:
+        return ui::quoted(csvFile) +
+               u"はデータフォルダのファイルの名前のため、CSVで置き換えません。別の名前を指定してください。";
+    case cannotRead:
+        return ui::cannotRead(result.file->fileName);
+    case damaged:
+        return ui::quoted(result.file->fileName) + u"は" + fromUtf8(std::to_string(result.record)) +
                u"件目から形式が崩れているため、書き出せません。";
-    case csv::ExportResult::Status::cannotWrite:
-    case csv::ExportResult::Status::done:
+    case notCp932:
+        return ui::quoted(result.file->fileName) + u"の" + fromUtf8(std::to_string(result.record)) + u"件目の" +
+               std::u16string(kFieldWords[static_cast<std::size_t>(result.field)]) +
+               u"に文字として読めないバイトがあるため、書き出せません。";
+    case cannotWrite:
+    case done:
         break;
     }
-    return cannotWrite(csvFile);
+    return ui::cannotWrite(csvFile);
 }
 
 // Why an import's records were not written; fname: the kana file that stopped it.

@@ -87,6 +87,33 @@ TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)
     EXPECT_FALSE(std::filesystem::exists("data/さそ.txt"));
 }
 
+// Each refused export says why and leaves every file as it was.
+TEST_F(CsvProgram, ExportRefusesANameItMustNotReplaceAndAFolderWithoutKanaFiles)
+{
+    std::filesystem::create_directory("folder.csv");
+    std::filesystem::create_directory("empty");
+    const struct {
+        const char* arguments;
+        const char* err;
+    } cases[] = {
+        {"export data data/かこ.txt",
+         "「data/かこ.txt」はデータフォルダのファイルの名前のため、CSVで置き換えません。別の名前を指定してください。\n"},
+        {"export data folder.csv",
+         "「folder.csv」は普通のファイルではないため、書き出せません。別の名前を指定してください。\n"},
+        {"export empty out.csv",
+         "「empty」はデータフォルダではありません（あい.txtからやわ.txtのどれもありません）。データフォルダを指定してください。\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun refused = run(c.arguments);
+        EXPECT_EQ(refused.status, 1) << c.arguments;
+        EXPECT_EQ(refused.out, "") << c.arguments;
+        EXPECT_EQ(refused.err, c.err);
+    }
+    EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
+    EXPECT_TRUE(std::filesystem::is_directory("folder.csv"));
+    EXPECT_FALSE(std::filesystem::exists("out.csv"));
+}
+
 TEST_F(CsvProgram, ImportWaitsForTheLockAndRefusesAsTheWindowDoesWhenItStaysHeld)
 {
     fixture::writeBytes("in.csv", "名前,読み\n勝小吉,かつこきち\n");

@@ -94,7 +94,7 @@ TEST_F(RoundTrip, ADamagedFileIsNotExportedAndTheCsvKeepsItsOldContent)
     const ExportResult result = exportCsv(from, csvFile);
     EXPECT_EQ(result.status, ExportResult::Status::damaged);
     EXPECT_EQ(result.file->fileName, u"かこ.txt");
-    EXPECT_EQ(result.firstDamaged, 2);
+    EXPECT_EQ(result.record, 2);
     EXPECT_EQ(readBytes(csvFile), "old");
 }
 

@@ -43,6 +43,10 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
         return ui::quoted(problem.value) + u"というファイルはありません。あい.txtからやわ.txtのどれかにしてください。";
     case unroutableReading:
         return u"読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。";
+    case otherGroup:
+        return u"読み" + ui::quoted(problem.value) + u"は" + ui::quoted(groupName(problem.group->fileName)) +
+               u"の組なので、読み込めません。ファイルの列を" + std::u16string(problem.group->fileName) +
+               u"にするか、空にしてください。";
     }
     return {};
 }

@@ -137,10 +137,11 @@ void Form1::deleteOpenedResult(int entry)
 bool Form1::refuseOtherGroup()
 {
     const std::u16string_view reading = trim(controls_.textBox(ControlId::readingBox).text());
-    const KanaFile* routed = routereading(reading);
-    if (!routed || routed->fileName == fname_)
+    const auto open = std::ranges::find(kKanaFiles, fname_, &KanaFile::fileName);
+    const PersonPlace place = placePerson(reading, open == kKanaFiles.end() ? nullptr : &*open);
+    if (!place.otherGroup())
         return false;
-    services_.message(wrongGroup(reading, groupName(routed->fileName)), kErrorTitle, MessageButtons::ok);
+    services_.message(wrongGroup(reading, groupName(place.routed->fileName)), kErrorTitle, MessageButtons::ok);
     return true;
 }
 

@@ -19,6 +19,23 @@ inline constexpr std::size_t kProblemsInOneBox = 20;  // a box taller than the s
 
 inline std::u16string lineNumber(std::int64_t line) { return fromUtf8(std::to_string(line)) + u"行目"; }
 
+// A text from the CSV as a message shows it: a control character, which
+// would show as nothing or break the line, as an escape (a zero byte as \0).
+inline std::u16string visible(std::u16string_view text)
+{
+    constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
+    std::u16string shown;
+    for (const char16_t c : text) {
+        if (c == u'\0')
+            shown += u"\\0";
+        else if (c < u' ' || c == u'\x7F')
+            shown += std::u16string(u"\\x") + kHexDigits[c >> 4] + kHexDigits[c & 0xF];
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 inline std::u16string importProblemWords(const csv::ImportProblem& problem)
 {
     using enum csv::ImportProblemKind;
@@ -32,19 +49,20 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
     case noHeader:
         return u"見出しの行がありません。";
     case unknownColumn:
-        return ui::quoted(problem.value) + u"という列は読み込めません。";
+        return ui::quoted(visible(problem.value)) + u"という列は読み込めません。";
     case repeatedColumn:
         return u"同じ列が二つあります。";
     case valueWithoutColumn:
         return u"見出しのない列に値があります。";
     case badField:
-        return fieldRefusal(*problem.refusal);
+        return fieldRefusal(*problem.refusal, problem.column);
     case unknownFile:
-        return ui::quoted(problem.value) + u"というファイルはありません。あい.txtからやわ.txtのどれかにしてください。";
+        return ui::quoted(visible(problem.value)) +
+               u"というファイルはありません。あい.txtからやわ.txtのどれかにしてください。";
     case unroutableReading:
         return u"読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。";
     case otherGroup:
-        return u"読み" + ui::quoted(problem.value) + u"は" + ui::quoted(groupName(problem.group->fileName)) +
+        return u"読み" + ui::quoted(visible(problem.value)) + u"は" + ui::quoted(groupName(problem.group->fileName)) +
                u"の組なので、読み込めません。ファイルの列を" + std::u16string(problem.group->fileName) +
                u"にするか、空にしてください。";
     }
@@ -55,7 +73,7 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
 // "12行目 名前: 名前が長過ぎます。".
 inline std::u16string importProblemLine(const csv::ImportProblem& problem)
 {
-    const std::u16string place = problem.column.empty() ? u"" : u" " + problem.column;
+    const std::u16string place = problem.column.empty() ? u"" : u" " + visible(problem.column);
     return lineNumber(problem.line) + place + u": " + importProblemWords(problem);
 }
 

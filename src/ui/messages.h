@@ -28,10 +28,16 @@ inline constexpr std::array<std::u16string_view, kFieldCount> kFieldWords{
 };
 // clang-format on
 
+// word: how the field is named where the user typed it
+inline std::u16string fieldRefusal(const Refusal& refusal, std::u16string_view word)
+{
+    return std::u16string(word) +
+           (refusal.reason == RefusalReason::tooLong ? u"が長過ぎます。" : u"に使えない文字があります。");
+}
+
 inline std::u16string fieldRefusal(const Refusal& refusal)
 {
-    const std::u16string word(kFieldWords[static_cast<std::size_t>(refusal.field)]);
-    return word + (refusal.reason == RefusalReason::tooLong ? u"が長過ぎます。" : u"に使えない文字があります。");
+    return fieldRefusal(refusal, kFieldWords[static_cast<std::size_t>(refusal.field)]);
 }
 
 inline std::u16string quoted(std::u16string_view fname) { return u"「" + std::u16string(fname) + u"」"; }

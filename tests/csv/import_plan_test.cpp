@@ -64,6 +64,15 @@ const std::vector<Case> kCases{
     {"ValueBeyondTheHeader", "名前,読み\n信長,おだ,x\n", {}, {{2, u"", valueWithoutColumn}}},
     {"MisplacedQuote", "名前,読み\n信\"長,おだ\n", {}, {{2, u"", misplacedQuote}}},
     {"UnclosedQuote", "名前,読み\n信長,おだ\n\"信長,おだ\n", {}, {{3, u"", unclosedQuote}}},
+    {"UnclosedQuoteToldOnTheLineItOpens", "名前,読み\n\"信長,おだ\n勝,かつ\n小吉,こきち\n", {}, {{2, u"", unclosedQuote}}},
+    {"CrLineEndsCountedForAnUnclosedQuote", "名前,読み\r信長,おだ\r\"信長,おだ\r勝,かつ\r", {}, {{3, u"", unclosedQuote}}},
+    {"CrLineEndsCountedForAMisplacedQuote", "名前,読み\r\r信長,おだ\r信\"長,おだ\r", {}, {{4, u"", misplacedQuote}}},
+    {"CrLineEndsCountedForBytesThatAreNotUtf8", "名前,読み\r織田信長,おだ\r\x82\xa0,あ\r", {}, {{3, u"", notUtf8}}},
+    {"CrLineEndsCountedForAWrongRow",
+     "名前,読み\r信長,おだ\r\r\"信長\r信長\",おだ\r\r\n信長信長信長信長信長信長,おだ\r",
+     {},
+     {{4, u"名前", badField, Refusal{FieldId::namae, RefusalReason::unusableCharacter}},
+      {7, u"名前", badField, Refusal{FieldId::namae, RefusalReason::tooLong}}}},
     {"EveryWrongRowWithItsLineAndColumn",
      "名前,読み,事項\n"
      "織田信長織田信長織田信長,おだ,\n"        // 2: 24 bytes

@@ -69,6 +69,29 @@ TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothin
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
 }
 
+// Columns are named as in the header, a group as Register names it, and a
+// control character in a value is shown as an escape.
+TEST_F(CsvCommandsTest, WrongRowsAreToldInTheCsvsOwnWords)
+{
+    using namespace std::string_literals;
+    start();
+    fixture::writeBytes("in.csv", "ファイル,名前,読み,事項,別名・通称\n"
+                                  "やわ.txt,勝海舟,かつかいしゅう,,\n"
+                                  "あい.txt\0,壱与,いよ,,\n"
+                                  ",壱与,いよ,\"卑弥呼の\r\n一族\",\n"
+                                  ",壱与,いよ,,いよいよいよいよいよいよいよいよいよいよいよ\n"s);
+    services.willChoose(std::filesystem::path("in.csv"));
+    clickMenu(ControlId::importItem);
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{
+                                     errorBox(u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。\n"
+                                              u"2行目 ファイル: 読み「かつかいしゅう」は「かこ」の組なので、"
+                                              u"読み込めません。ファイルの列をかこ.txtにするか、空にしてください。\n"
+                                              u"3行目 ファイル: 「あい.txt\\0」というファイルはありません。"
+                                              u"あい.txtからやわ.txtのどれかにしてください。\n"
+                                              u"4行目 事項: 事項に使えない文字があります。\n"
+                                              u"6行目 別名・通称: 別名・通称が長過ぎます。")}));
+}
+
 TEST_F(CsvCommandsTest, TheBoxOfWrongRowsListsTwentyAndCountsTheRest)
 {
     std::string csv = "名前,読み\n";

@@ -209,6 +209,9 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
     if (result.status != EditStatus::changedElsewhere)
         return;
     refillList1();
+    // The message asks for the person to be picked again, in whichever list
+    // is shown: a click on the entry still selected must count.
+    controls_.listBox(ControlId::resultsList).clearSelection();
     if (refused.typing) {
         keepTyping(*refused.typing);
     } else {

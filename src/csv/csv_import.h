@@ -49,6 +49,7 @@ struct ImportedFile {
 struct ImportPlan {
     std::vector<ImportedFile> files;  // the files that gain people, in catalogue order
     std::vector<ImportProblem> problems;
+    std::int64_t alreadyStored = 0;  // rows left out as people already stored (withoutStoredPeople)
 
     std::int64_t people() const;
 };

@@ -6,6 +6,7 @@
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/stored_duplicates.h"
 #include "csv/whole_file.h"
 #include "store/edits/append_records.h"
 #include "store/format/utf8.h"
@@ -15,8 +16,10 @@ namespace {
 
 using namespace sumetora;
 
-constexpr std::string_view kUsage = "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                                    "        sumetora-csv import 読み込むCSVファイル データフォルダ\n";
+constexpr std::string_view kUsage =
+    "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
+    "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
+    "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n";
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsageError = 2 };
 
@@ -35,18 +38,21 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
     return kDone;
 }
 
-int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
+// Rows equal to a person already stored are left out unless keepDuplicates.
+int runImport(const std::filesystem::path& in, const std::filesystem::path& folder, bool keepDuplicates)
 {
     const auto bytes = csv::readWholeFile(in);
     if (!bytes) {
         say(stderr, ui::cannotRead(nameOf(in)));
         return kFailed;
     }
-    const csv::ImportPlan plan = csv::planImport(*bytes);
+    csv::ImportPlan plan = csv::planImport(*bytes);
     for (const csv::ImportProblem& problem : plan.problems)
         say(stderr, ui::importProblemLine(problem));
     if (!plan.problems.empty())
         return kFailed;
+    if (!keepDuplicates)
+        plan = csv::withoutStoredPeople(folder, plan);
     const AppendResult result = csv::applyImport(folder, plan);
     if (result.status != EditStatus::done) {
         say(stderr, ui::importFailure(result, plan.files[result.file].file->fileName));
@@ -60,11 +66,13 @@ int runImport(const std::filesystem::path& in, const std::filesystem::path& fold
 
 int main(int argc, char** argv)
 {
-    const std::string_view command = argc == 4 ? argv[1] : "";
-    if (command == "export")
+    const std::string_view command = argc >= 2 ? argv[1] : "";
+    if (command == "export" && argc == 4)
         return runExport(argv[2], argv[3]);
-    if (command == "import")
-        return runImport(argv[2], argv[3]);
+    if (command == "import" && argc == 4)
+        return runImport(argv[2], argv[3], false);
+    if (command == "import" && argc == 5 && std::string_view(argv[2]) == "--keep-duplicates")
+        return runImport(argv[3], argv[4], true);
     std::fputs(kUsage.data(), stderr);
     return kUsageError;
 }

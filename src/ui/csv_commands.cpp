@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "control_states.h"
+#include "csv/stored_duplicates.h"
 #include "csv/whole_file.h"
 #include "csv_messages.h"
 #include "form1.h"
@@ -85,6 +86,10 @@ void Form1::onImport()
         services_.message(problemsReport(plan.problems), kErrorTitle, MessageButtons::ok);
         return;
     }
+    csv::ImportPlan fresh = csv::withoutStoredPeople(kDataFolder, plan);
+    if (fresh.alreadyStored > 0 && services_.message(storedPeopleQuestion(fresh.alreadyStored), kImportTitle,
+                                                     MessageButtons::yesNo) == MessageAnswer::yes)
+        plan = std::move(fresh);
     if (plan.files.empty()) {
         services_.message(importDone(plan), kImportTitle, MessageButtons::ok);
         return;

@@ -98,9 +98,23 @@ inline std::u16string importBreakdown(const csv::ImportPlan& plan)
 
 inline std::u16string importDone(const csv::ImportPlan& plan)
 {
+    if (plan.files.empty() && plan.alreadyStored > 0)
+        return u"読み込む" + peopleCount(plan.alreadyStored) +
+               u"はすべて同じ内容ですでに登録されているため、何も読み込みませんでした。";
     if (plan.files.empty())
         return u"読み込む人物はいませんでした。";
-    return peopleCount(plan.people()) + u"を読み込みました（" + importBreakdown(plan) + u"）。";
+    std::u16string words = peopleCount(plan.people()) + u"を読み込みました（" + importBreakdown(plan) + u"）。";
+    if (plan.alreadyStored > 0)
+        words += u"同じ内容ですでに登録されている" + peopleCount(plan.alreadyStored) + u"は飛ばしました。";
+    return words;
+}
+
+// Asked before an import when some rows equal people already stored; yes
+// (the default) leaves them out.
+inline std::u16string storedPeopleQuestion(std::int64_t people)
+{
+    return u"読み込む人物のうち" + peopleCount(people) + u"は、同じ内容ですでに登録されています。" +
+           u"この人たちを飛ばしますか？（「いいえ」を選ぶともう一度追加します）";
 }
 
 inline std::u16string importQuestion(const csv::ImportPlan& plan)

@@ -54,6 +54,53 @@ TEST_F(CsvCommandsTest, ImportAsksNamingTheFilesThenAddsTheRowsAndUndoTakesThemA
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
 }
 
+// Rows equal to a stored person are skipped unless the user says no.
+TEST_F(CsvCommandsTest, ImportAsksWhetherToSkipPeopleAlreadyStored)
+{
+    const std::u16string question = u"読み込む人物のうち1人は、同じ内容ですでに登録されています。"
+                                    u"この人たちを飛ばしますか？（「いいえ」を選ぶともう一度追加します）";
+    const struct {
+        const char* story;
+        MessageAnswer skip;
+        std::vector<FieldTexts> after;
+        std::u16string confirm;
+    } cases[] = {
+        {"skipped", MessageAnswer::yes, {kaishu, kokichi}, u"1人を読み込みます（かこ.txt 1人）。よろしいですか？"},
+        {"added again",
+         MessageAnswer::no,
+         {kaishu, kaishu, kokichi},
+         u"2人を読み込みます（かこ.txt 2人）。よろしいですか？"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        writeFile(u"かこ.txt", {kaishu});
+        start();
+        fixture::writeBytes("in.csv", "区分,名前,読み,生年,没年,出身地,事項\n"
+                                      "江戸,勝海舟,かつかいしゅう,1823,1899,江戸,江戸城を開く。\n"
+                                      ",勝小吉,かつこきち,,,,\n");
+        services.messages.clear();
+        services.willChoose(std::filesystem::path("in.csv"));
+        services.willAnswer(c.skip);
+        services.willAnswer(MessageAnswer::yes);
+        clickMenu(ControlId::importItem);
+        EXPECT_EQ(services.messages,
+                  (std::vector<ShownMessage>{{question, u"CSVから読み込む", MessageButtons::yesNo},
+                                             {c.confirm, u"CSVから読み込む", MessageButtons::yesNo}}));
+        EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes(c.after));
+    }
+
+    // Nothing left to add: told so, and nothing asked.
+    services.messages.clear();
+    services.willChoose(std::filesystem::path("in.csv"));
+    services.willAnswer(MessageAnswer::yes);
+    fixture::writeBytes("in.csv", "名前,読み\n勝小吉,かつこきち\n");
+    clickMenu(ControlId::importItem);
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"読み込む1人はすべて同じ内容ですでに登録されているため、何も読み込みませんでした。",
+                            u"CSVから読み込む", MessageButtons::ok}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kaishu, kokichi}));
+}
+
 TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothing)
 {
     writeFile(u"かこ.txt", {kaishu});

@@ -30,6 +30,19 @@ TEST_F(CsvCommandsTest, ExportWritesTheCsvTheUserChoseAndSaysHowMany)
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
+// The window's export refuses as sumetora-csv does: a kana file stays one.
+TEST_F(CsvCommandsTest, ExportNeverReplacesAKanaFile)
+{
+    writeFile(u"かこ.txt", {kaishu});
+    start();
+    services.willChoose(std::filesystem::path("かこ.txt"));
+    clickMenu(ControlId::exportItem);
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{errorBox(
+                                     u"「かこ.txt」はデータフォルダのファイルの名前のため、CSVで置き換えません。"
+                                     u"別の名前を指定してください。")}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+}
+
 TEST_F(CsvCommandsTest, ImportAsksNamingTheFilesThenAddsTheRowsAndUndoTakesThemAllBack)
 {
     writeFile(u"かこ.txt", {kaishu});

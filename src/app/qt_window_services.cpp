@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "client_area.h"
 #include "usage_page.h"
@@ -22,6 +23,19 @@ QString qtString(std::u16string_view text)
 
 // ~/.config/sumetora/sumetora.conf on Linux.
 QSettings userSettings() { return QSettings(QStringLiteral("sumetora"), QStringLiteral("sumetora")); }
+
+// Whether the settings file is a regular file or missing: reading a FIFO
+// there would block the start, and a device might never end. Without it
+// the window opens at the standard size and a zoom lasts for this run.
+bool settingsFileUsable()
+{
+    const std::filesystem::path file =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
+        "/sumetora/sumetora.conf";
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+}
 
 const QString kZoomKey = QStringLiteral("window/zoom");
 
@@ -70,6 +84,8 @@ void QtWindowServices::quit()
 
 std::optional<int> QtWindowServices::savedZoom()
 {
+    if (!settingsFileUsable())
+        return std::nullopt;
     const QVariant saved = userSettings().value(kZoomKey);
     bool isNumber = false;
     const int percent = saved.toInt(&isNumber);
@@ -77,7 +93,11 @@ std::optional<int> QtWindowServices::savedZoom()
 }
 
 // A setting that cannot be written leaves the zoom for this run only.
-void QtWindowServices::saveZoom(int percent) { userSettings().setValue(kZoomKey, percent); }
+void QtWindowServices::saveZoom(int percent)
+{
+    if (settingsFileUsable())
+        userSettings().setValue(kZoomKey, percent);
+}
 
 void QtWindowServices::applyZoom(int percent)
 {

@@ -131,23 +131,28 @@ private:
 
     const KanaFile* destination(std::int64_t line, const std::u16string& fileName, std::u16string_view reading)
     {
+        const KanaFile* named = nullptr;
         if (!fileName.empty()) {
-            const auto named = std::ranges::find(kKanaFiles, fileName, &KanaFile::fileName);
-            if (named != kKanaFiles.end())
-                return &*named;
-            problem(line, std::u16string(kFileColumn), ImportProblemKind::unknownFile, fileName);
-            return nullptr;
+            const auto found = std::ranges::find(kKanaFiles, fileName, &KanaFile::fileName);
+            if (found == kKanaFiles.end()) {
+                problem(line, std::u16string(kFileColumn), ImportProblemKind::unknownFile, fileName);
+                return nullptr;
+            }
+            named = &*found;
         }
-        const KanaFile* routed = routereading(reading);
-        if (!routed)
+        const PersonPlace place = placePerson(reading, named);
+        if (place.otherGroup())
+            problem(line, std::u16string(kFileColumn), ImportProblemKind::otherGroup, std::u16string(reading),
+                    std::nullopt, place.routed);
+        else if (!place.file)
             problem(line, std::u16string(fieldColumn(FieldId::yomi)), ImportProblemKind::unroutableReading);
-        return routed;
+        return place.file;
     }
 
     void problem(std::int64_t line, std::u16string column, ImportProblemKind kind, std::u16string value = {},
-                 std::optional<Refusal> refusal = std::nullopt)
+                 std::optional<Refusal> refusal = std::nullopt, const KanaFile* group = nullptr)
     {
-        plan_.problems.push_back({line, std::move(column), kind, refusal, std::move(value)});
+        plan_.problems.push_back({line, std::move(column), kind, refusal, std::move(value), group});
     }
 
     std::size_t recordsReserved_;

@@ -28,6 +28,7 @@ enum class ImportProblemKind {
     badField,            // the field cannot be stored, as makeline refuses it
     unknownFile,         // the file column names none of the nine kana files
     unroutableReading,   // no file column value, and the reading routes to no file
+    otherGroup,          // the file column names a file other than the one the reading routes to
 };
 
 struct ImportProblem {
@@ -35,7 +36,8 @@ struct ImportProblem {
     std::u16string column;  // the header name of the column at fault; empty when the line as a whole is
     ImportProblemKind kind;
     std::optional<Refusal> refusal{};  // badField
-    std::u16string value{};            // unknownColumn, unknownFile: the text at fault
+    std::u16string value{};            // unknownColumn, unknownFile, otherGroup: the text at fault
+    const KanaFile* group = nullptr;   // otherGroup: the file the reading routes to
 
     bool operator==(const ImportProblem&) const = default;
 };
@@ -50,13 +52,15 @@ struct ImportedFile {
 struct ImportPlan {
     std::vector<ImportedFile> files;  // the files that gain people, in catalogue order
     std::vector<ImportProblem> problems;
+    std::int64_t alreadyStored = 0;  // rows left out as people already stored (withoutStoredPeople)
 
     std::int64_t people() const;
 };
 
-// Checks every row of the CSV and composes its record. A row goes to the
-// file its file column names or, when that is missing or empty, to the file
-// its reading routes to. Rows whose every field is empty are skipped. When
+// Checks every row of the CSV and composes its record. A row goes where
+// 登録 would put it (placePerson): the file its reading routes to, which the
+// file column may name; a reading that routes nowhere goes to the file the
+// file column names. Rows whose every field is empty are skipped. When
 // problems is not empty the plan must not be applied.
 ImportPlan planImport(std::string_view csvBytes);
 

@@ -1,7 +1,5 @@
 #include "csv_reader.h"
 
-#include <algorithm>
-
 #include <csv.h>
 
 namespace sumetora::csv {
@@ -52,9 +50,23 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes)
     return std::nullopt;
 }
 
+// The length of the first line of bytes with its end: CR LF, LF, or a CR
+// alone, as older spreadsheet programs end lines.
+std::size_t firstLineLength(std::string_view bytes)
+{
+    const std::size_t end = bytes.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return bytes.size();
+    return end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
+}
+
 std::int64_t lineOf(std::string_view bytes, std::size_t offset)
 {
-    return 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    std::int64_t line = 1;
+    for (std::size_t at = firstLineLength(bytes); at <= offset && at < bytes.size();
+         at += firstLineLength(bytes.substr(at)))
+        ++line;
+    return line;
 }
 
 bool isBlankLine(std::string_view line) { return line == "\n" || line == "\r\n" || line == "\r"; }
@@ -88,8 +100,6 @@ struct RowCollector {
     static void onRowEnd(int, void* self)
     {
         auto& collector = *static_cast<RowCollector*>(self);
-        if (collector.awaitingRow)  // a row ended by a lone CR in the middle of a line
-            collector.row.line = collector.line;
         collector.row.cells.resize(collector.rowCells);
         collector.visit(collector.row);
         collector.rowCells = 0;
@@ -136,7 +146,7 @@ std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& vi
     Parser parser;
     // Fed a line at a time, so that each row knows the line it begins on.
     while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        const std::size_t end = firstLineLength(bytes);
         const std::string_view line = bytes.substr(0, end);
         collector.beginLine(line);
         if (!parser.parse(line, collector))

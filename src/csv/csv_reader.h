@@ -30,7 +30,7 @@ struct CsvReadError {
 using RowVisitor = std::function<void(const CsvRow& row)>;
 
 // Reads CSV as RFC 4180 writes it and spreadsheet programs save it: UTF-8
-// with or without a byte order mark, CR LF or LF line ends, quoted fields
+// with or without a byte order mark, CR LF, LF or CR line ends, quoted fields
 // holding commas, quotes and line breaks. Spaces are part of the cells.
 // Empty lines are no rows. Hands every row to visit, in order, until the
 // first error; nothing at all when the bytes are not UTF-8.

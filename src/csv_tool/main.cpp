@@ -7,6 +7,7 @@
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/stored_duplicates.h"
 #include "csv/whole_file.h"
 #include "csv/xlsx_export.h"
 #include "csv/xlsx_import.h"
@@ -18,9 +19,11 @@ namespace {
 
 using namespace sumetora;
 
-constexpr std::string_view kUsage = "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                                    "        sumetora-csv import 読み込むCSVファイル データフォルダ\n"
-                                    "        （ファイル名が.xlsxで終わるときはExcelブック）\n";
+constexpr std::string_view kUsage =
+    "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
+    "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
+    "        （ファイル名が.xlsxで終わるときはExcelブック）\n"
+    "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n";
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsageError = 2 };
 
@@ -32,7 +35,7 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
 {
     const auto result = csv::namesWorkbook(out) ? csv::exportXlsx(folder, out) : csv::exportCsv(folder, out);
     if (result.status != csv::ExportResult::Status::done) {
-        say(stderr, ui::exportFailure(result, nameOf(out)));
+        say(stderr, ui::exportFailure(result, nameOf(out), nameOf(folder)));
         return kFailed;
     }
     say(stdout, ui::exportDone(result.people));
@@ -56,16 +59,19 @@ std::optional<csv::ImportPlan> planFileImport(const std::filesystem::path& in)
     return csv::planImport(*bytes);
 }
 
-int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
+// Rows equal to a person already stored are left out unless keepDuplicates.
+int runImport(const std::filesystem::path& in, const std::filesystem::path& folder, bool keepDuplicates)
 {
-    const auto planned = planFileImport(in);
+    auto planned = planFileImport(in);
     if (!planned)
         return kFailed;
-    const csv::ImportPlan& plan = *planned;
+    csv::ImportPlan& plan = *planned;
     for (const csv::ImportProblem& problem : plan.problems)
         say(stderr, ui::importProblemLine(problem));
     if (!plan.problems.empty())
         return kFailed;
+    if (!keepDuplicates)
+        plan = csv::withoutStoredPeople(folder, plan);
     const AppendResult result = csv::applyImport(folder, plan);
     if (result.status != EditStatus::done) {
         say(stderr, ui::importFailure(result, plan.files[result.file].file->fileName));
@@ -79,11 +85,13 @@ int runImport(const std::filesystem::path& in, const std::filesystem::path& fold
 
 int main(int argc, char** argv)
 {
-    const std::string_view command = argc == 4 ? argv[1] : "";
-    if (command == "export")
+    const std::string_view command = argc >= 2 ? argv[1] : "";
+    if (command == "export" && argc == 4)
         return runExport(argv[2], argv[3]);
-    if (command == "import")
-        return runImport(argv[2], argv[3]);
+    if (command == "import" && argc == 4)
+        return runImport(argv[2], argv[3], false);
+    if (command == "import" && argc == 5 && std::string_view(argv[2]) == "--keep-duplicates")
+        return runImport(argv[3], argv[4], true);
     std::fputs(kUsage.data(), stderr);
     return kUsageError;
 }

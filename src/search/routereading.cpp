@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "store/format/person_record.h"
+
 namespace sumetora {
 
 namespace {
@@ -45,6 +47,14 @@ const KanaFile* routereading(std::u16string_view query)
             return &file;
     }
     return nullptr;
+}
+
+PersonPlace placePerson(std::u16string_view reading, const KanaFile* chosen)
+{
+    const KanaFile* routed = routereading(trim(reading));
+    if (!routed)
+        return {chosen, nullptr};
+    return {chosen == nullptr || chosen == routed ? routed : nullptr, routed};
 }
 
 }  // namespace sumetora

@@ -124,6 +124,12 @@ void ListBox::removeAt(int index)
     notifyChanged();
 }
 
+void ListBox::clearSelection()
+{
+    selected_ = -1;
+    notifyChanged();
+}
+
 void ListBox::userSelect(int index)
 {
     if (index < -1 || index >= count() || index == selected_ || !enabled() || !visible())

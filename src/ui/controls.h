@@ -151,6 +151,7 @@ public:
     void addItem(std::u16string text);
     void addItems(std::vector<std::u16string> texts);  // one change for many entries
     void removeAt(int index);
+    void clearSelection();  // no click: the next click on any entry is one
 
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // The user selects an entry (mouse or arrow keys).

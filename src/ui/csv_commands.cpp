@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "control_states.h"
+#include "csv/stored_duplicates.h"
 #include "csv/whole_file.h"
 #include "csv/xlsx_export.h"
 #include "csv/xlsx_import.h"
@@ -38,6 +39,12 @@ std::u16string copiedCaption(FieldId field)
 }
 
 std::u16string fileName(const std::filesystem::path& path) { return fromUtf8(path.filename().string()); }
+
+std::u16string dataFolderName()
+{
+    std::error_code error;
+    return fromUtf8(std::filesystem::current_path(error).string());
+}
 
 // The words of a file type the ファイル menu writes and reads, and how.
 struct FileFormat {
@@ -107,7 +114,7 @@ void Form1::onExport(ExchangeFile file)
         return;
     const csv::ExportResult result = format.write(kDataFolder, *path);
     if (result.status != csv::ExportResult::Status::done) {
-        services_.message(exportFailure(result, fileName(*path)), kErrorTitle, MessageButtons::ok);
+        services_.message(exportFailure(result, fileName(*path), dataFolderName()), kErrorTitle, MessageButtons::ok);
         return;
     }
     status_.tell(exportNews(format.kind, result.people, fileName(*path)));
@@ -132,13 +139,17 @@ void Form1::onImport(ExchangeFile file)
         services_.message(problemsReport(format.importRefused, plan.problems), kErrorTitle, MessageButtons::ok);
         return;
     }
+    csv::ImportPlan fresh = csv::withoutStoredPeople(kDataFolder, plan);
+    if (fresh.alreadyStored > 0 && services_.message(storedPeopleQuestion(fresh.alreadyStored), format.importTitle,
+                                                     MessageButtons::yesNo) == MessageAnswer::yes)
+        plan = std::move(fresh);
     if (plan.files.empty()) {
         services_.message(importDone(plan), format.importTitle, MessageButtons::ok);
         return;
     }
     std::int64_t oddPeople = 0;
-    for (const csv::ImportedFile& file : plan.files)
-        oddPeople += recordsWithOddValues(file.records);
+    for (const csv::ImportedFile& plannedFile : plan.files)
+        oddPeople += recordsWithOddValues(plannedFile.records);
     if (services_.message(importQuestion(plan, oddPeople), format.importTitle, MessageButtons::yesNo) !=
         MessageAnswer::yes)
         return;

@@ -34,6 +34,23 @@ inline std::u16string exportedHeaderStart()
 
 inline std::u16string lineNumber(std::int64_t line) { return fromUtf8(std::to_string(line)) + u"行目"; }
 
+// A text from the CSV as a message shows it: a control character, which
+// would show as nothing or break the line, as an escape (a zero byte as \0).
+inline std::u16string visible(std::u16string_view text)
+{
+    constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
+    std::u16string shown;
+    for (const char16_t c : text) {
+        if (c == u'\0')
+            shown += u"\\0";
+        else if (c < u' ' || c == u'\x7F')
+            shown += std::u16string(u"\\x") + kHexDigits[c >> 4] + kHexDigits[c & 0xF];
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 inline std::u16string importProblemWords(const csv::ImportProblem& problem)
 {
     using enum csv::ImportProblemKind;
@@ -53,17 +70,22 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
                u"文字化けしていないことを確かめ、書き出したときの見出しの行（" +
                exportedHeaderStart() + u"）を最初の行に置いて保存し直してください。";
     case unknownColumn:
-        return ui::quoted(problem.value) + u"という列は読み込めません。";
+        return ui::quoted(visible(problem.value)) + u"という列は読み込めません。";
     case repeatedColumn:
         return u"同じ列が二つあります。";
     case valueWithoutColumn:
         return u"見出しのない列に値があります。";
     case badField:
-        return fieldRefusal(*problem.refusal);
+        return fieldRefusal(*problem.refusal, problem.column);
     case unknownFile:
-        return ui::quoted(problem.value) + u"というファイルはありません。あい.txtからやわ.txtのどれかにしてください。";
+        return ui::quoted(visible(problem.value)) +
+               u"というファイルはありません。あい.txtからやわ.txtのどれかにしてください。";
     case unroutableReading:
         return u"読みの最初の文字から入れるファイルが決まりません。ファイルの列に書いてください。";
+    case otherGroup:
+        return u"読み" + ui::quoted(visible(problem.value)) + u"は" + ui::quoted(groupName(problem.group->fileName)) +
+               u"の組なので、読み込めません。ファイルの列を" + std::u16string(problem.group->fileName) +
+               u"にするか、空にしてください。";
     }
     return {};
 }
@@ -72,7 +94,7 @@ inline std::u16string importProblemWords(const csv::ImportProblem& problem)
 // "12行目 名前: 名前が長過ぎます（全角10文字、半角20文字まで）。".
 inline std::u16string importProblemLine(const csv::ImportProblem& problem)
 {
-    const std::u16string place = problem.column.empty() ? u"" : u" " + problem.column;
+    const std::u16string place = problem.column.empty() ? u"" : u" " + visible(problem.column);
     return lineNumber(problem.line) + place + u": " + importProblemWords(problem);
 }
 
@@ -97,9 +119,23 @@ inline std::u16string importBreakdown(const csv::ImportPlan& plan)
 
 inline std::u16string importDone(const csv::ImportPlan& plan)
 {
+    if (plan.files.empty() && plan.alreadyStored > 0)
+        return u"読み込む" + peopleCount(plan.alreadyStored) +
+               u"はすべて同じ内容ですでに登録されているため、何も読み込みませんでした。";
     if (plan.files.empty())
         return u"読み込む人物はいませんでした。";
-    return peopleCount(plan.people()) + u"を読み込みました（" + importBreakdown(plan) + u"）。";
+    std::u16string words = peopleCount(plan.people()) + u"を読み込みました（" + importBreakdown(plan) + u"）。";
+    if (plan.alreadyStored > 0)
+        words += u"同じ内容ですでに登録されている" + peopleCount(plan.alreadyStored) + u"は飛ばしました。";
+    return words;
+}
+
+// Asked before an import when some rows equal people already stored; yes
+// (the default) leaves them out.
+inline std::u16string storedPeopleQuestion(std::int64_t people)
+{
+    return u"読み込む人物のうち" + peopleCount(people) + u"は、同じ内容ですでに登録されています。" +
+           u"この人たちを飛ばしますか？（「いいえ」を選ぶともう一度追加します）";
 }
 
 // oddPeople: how many of them hold a value the searches never find them by (odd_values.h)
@@ -136,20 +172,34 @@ inline std::u16string notWorkbook(std::u16string_view file)
     return ui::quoted(file) + u"をExcelブック（.xlsx）として読めません。";
 }
 
-// csvFile: the CSV file's name as the user gave it
-inline std::u16string exportFailure(const csv::ExportResult& result, std::u16string_view csvFile)
+// csvFile: the CSV file's name as the user gave it; folder: the data folder's
+inline std::u16string exportFailure(const csv::ExportResult& result, std::u16string_view csvFile,
+                                    std::u16string_view folder)
 {
+    using enum csv::ExportResult::Status;
     switch (result.status) {
-    case csv::ExportResult::Status::cannotRead:
-        return cannotRead(result.file->fileName);
-    case csv::ExportResult::Status::damaged:
-        return ui::quoted(result.file->fileName) + u"は" + fromUtf8(std::to_string(result.firstDamaged)) +
+    case notDataFolder:
+        return ui::quoted(folder) + u"はデータフォルダではありません（あい.txtからやわ.txtのどれもありません）。"
+                                    u"データフォルダを指定してください。";
+    case notAFile:
+        return ui::quoted(csvFile) + u"は普通のファイルではないため、書き出せません。別の名前を指定してください。";
+    case dataFile:
+        return ui::quoted(csvFile) +
+               u"はデータフォルダのファイルの名前のため、CSVで置き換えません。別の名前を指定してください。";
+    case cannotRead:
+        return ui::cannotRead(result.file->fileName);
+    case damaged:
+        return ui::quoted(result.file->fileName) + u"は" + fromUtf8(std::to_string(result.record)) +
                u"件目から形式が崩れているため、書き出せません。";
-    case csv::ExportResult::Status::cannotWrite:
-    case csv::ExportResult::Status::done:
+    case notCp932:
+        return ui::quoted(result.file->fileName) + u"の" + fromUtf8(std::to_string(result.record)) + u"件目の" +
+               std::u16string(kFieldWords[static_cast<std::size_t>(result.field)]) +
+               u"に文字として読めないバイトがあるため、書き出せません。";
+    case cannotWrite:
+    case done:
         break;
     }
-    return cannotWrite(csvFile);
+    return ui::cannotWrite(csvFile);
 }
 
 // Why an import's records were not written; fname: the kana file that stopped it.

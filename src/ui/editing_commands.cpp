@@ -151,10 +151,11 @@ void Form1::deleteOpenedResult(int entry)
 bool Form1::refuseOtherGroup()
 {
     const std::u16string_view reading = trim(controls_.textBox(ControlId::readingBox).text());
-    const KanaFile* routed = routereading(reading);
-    if (!routed || routed->fileName == fname_)
+    const auto open = std::ranges::find(kKanaFiles, fname_, &KanaFile::fileName);
+    const PersonPlace place = placePerson(reading, open == kKanaFiles.end() ? nullptr : &*open);
+    if (!place.otherGroup())
         return false;
-    services_.message(wrongGroup(reading, groupName(routed->fileName)), kErrorTitle, MessageButtons::ok);
+    services_.message(wrongGroup(reading, groupName(place.routed->fileName)), kErrorTitle, MessageButtons::ok);
     return true;
 }
 
@@ -222,6 +223,9 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
     if (result.status != EditStatus::changedElsewhere)
         return;
     refillList1();
+    // The message asks for the person to be picked again, in whichever list
+    // is shown: a click on the entry still selected must count.
+    controls_.listBox(ControlId::resultsList).clearSelection();
     if (refused.typing) {
         keepTyping(*refused.typing);
     } else {

@@ -38,12 +38,17 @@ inline std::u16string fieldLimit(FieldId id)
            u"文字まで）";
 }
 
+// word: how the field is named where the user typed it
+inline std::u16string fieldRefusal(const Refusal& refusal, std::u16string_view word)
+{
+    if (refusal.reason == RefusalReason::tooLong)
+        return std::u16string(word) + u"が長過ぎます" + fieldLimit(refusal.field) + u"。";
+    return std::u16string(word) + u"に使えない文字があります。";
+}
+
 inline std::u16string fieldRefusal(const Refusal& refusal)
 {
-    const std::u16string word(kFieldWords[static_cast<std::size_t>(refusal.field)]);
-    if (refusal.reason == RefusalReason::tooLong)
-        return word + u"が長過ぎます" + fieldLimit(refusal.field) + u"。";
-    return word + u"に使えない文字があります。";
+    return fieldRefusal(refusal, kFieldWords[static_cast<std::size_t>(refusal.field)]);
 }
 
 inline std::u16string quoted(std::u16string_view fname) { return u"「" + std::u16string(fname) + u"」"; }

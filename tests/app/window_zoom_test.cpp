@@ -6,6 +6,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "app/application_setup.h"
 #include "app/control_widgets.h"
 #include "app/sharp_picture.h"
@@ -124,6 +126,23 @@ private slots:
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(settings.readAll().contains("zoom=175"));
         QCOMPARE(std::distance(std::filesystem::directory_iterator(fixture.dataFolder()), {}), dataBefore);
+    }
+
+    // A FIFO would block the start for good; the settings are then left alone.
+    void aSettingsFileThatIsNoRegularFileOpensAtTheStandardSize()
+    {
+        test::WindowFixture fixture;
+        const std::filesystem::path folder = fixture.configFolder() / "sumetora";
+        std::filesystem::create_directories(folder);
+        QVERIFY(::mkfifo((folder / "sumetora.conf").c_str(), 0600) == 0);
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(fixture.configFolder().string()));
+
+        Form1Window next;
+        QCOMPARE(next.form().zoom(), 100);
+        QCOMPARE(next.centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+        zoomTo(fixture, 150);
+        QVERIFY(std::filesystem::is_fifo(folder / "sumetora.conf"));
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -49,12 +49,15 @@ protected:
 
 TEST_F(CsvProgram, AWrongCommandLineShowsTheUsage)
 {
-    for (const char* arguments : {"", "export data", "import a.csv data extra", "list data out.csv"}) {
+    for (const char* arguments : {"", "export data", "import a.csv data extra", "list data out.csv",
+                                  "import --keep a.csv data", "export --keep-duplicates data out.csv"}) {
         const ProgramRun usage = run(arguments);
         EXPECT_EQ(usage.status, 2) << arguments;
-        EXPECT_EQ(usage.err, "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                             "        sumetora-csv import 読み込むCSVファイル データフォルダ\n"
-                             "        （ファイル名が.xlsxで終わるときはExcelブック）\n");
+        EXPECT_EQ(usage.err,
+                  "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
+                  "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
+                  "        （ファイル名が.xlsxで終わるときはExcelブック）\n"
+                  "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n");
     }
 }
 
@@ -136,6 +139,53 @@ TEST_F(CsvProgram, AFileThatIsNotWhatItShouldBeIsRefusedInOneSentence)
         EXPECT_EQ(refused.err, c.err) << c.name;
         EXPECT_EQ(readBytes("data/かこ.txt"), kaishu) << c.name;
     }
+}
+
+TEST_F(CsvProgram, ImportSkipsPeopleAlreadyStoredAndSaysHowManyUnlessToldToKeepThem)
+{
+    ASSERT_EQ(run("export data own.csv").status, 0);
+    const ProgramRun own = run("import own.csv data");
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(own.out, "読み込む1人はすべて同じ内容ですでに登録されているため、何も読み込みませんでした。\n");
+    EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
+
+    fixture::writeBytes("in.csv", "区分,名前,読み\n江戸,勝海舟,かつかいしゅう\n,勝小吉,かつこきち\n");
+    const ProgramRun skipped = run("import in.csv data");
+    EXPECT_EQ(skipped.out, "1人を読み込みました（かこ.txt 1人）。同じ内容ですでに登録されている1人は飛ばしました。\n");
+    const std::string kokichi = recordBytes(texts({u"", u"勝小吉", u"かつこきち"}));
+    EXPECT_EQ(readBytes("data/かこ.txt"), kaishu + kokichi);
+
+    const ProgramRun kept = run("import --keep-duplicates own.csv data");
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, "1人を読み込みました（かこ.txt 1人）。\n");
+    EXPECT_EQ(readBytes("data/かこ.txt"), kaishu + kokichi + kaishu);
+}
+
+// Each refused export says why and leaves every file as it was.
+TEST_F(CsvProgram, ExportRefusesANameItMustNotReplaceAndAFolderWithoutKanaFiles)
+{
+    std::filesystem::create_directory("folder.csv");
+    std::filesystem::create_directory("empty");
+    const struct {
+        const char* arguments;
+        const char* err;
+    } cases[] = {
+        {"export data data/かこ.txt",
+         "「data/かこ.txt」はデータフォルダのファイルの名前のため、CSVで置き換えません。別の名前を指定してください。\n"},
+        {"export data folder.csv",
+         "「folder.csv」は普通のファイルではないため、書き出せません。別の名前を指定してください。\n"},
+        {"export empty out.csv",
+         "「empty」はデータフォルダではありません（あい.txtからやわ.txtのどれもありません）。データフォルダを指定してください。\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun refused = run(c.arguments);
+        EXPECT_EQ(refused.status, 1) << c.arguments;
+        EXPECT_EQ(refused.out, "") << c.arguments;
+        EXPECT_EQ(refused.err, c.err);
+    }
+    EXPECT_EQ(readBytes("data/かこ.txt"), kaishu);
+    EXPECT_TRUE(std::filesystem::is_directory("folder.csv"));
+    EXPECT_FALSE(std::filesystem::exists("out.csv"));
 }
 
 TEST_F(CsvProgram, ImportWaitsForTheLockAndRefusesAsTheWindowDoesWhenItStaysHeld)

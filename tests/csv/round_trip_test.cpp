@@ -4,6 +4,7 @@
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/stored_duplicates.h"
 #include "csv/whole_file.h"
 #include "store/format/utf8.h"
 #include "support/kana_fixture.h"
@@ -86,6 +87,33 @@ TEST_F(RoundTrip, ACharacterWithTwoCodesComesBackInTheFormTheWindowWrites)
     EXPECT_EQ(readBytes(to / "やわ.txt"), ibm);
 }
 
+// Importing one's own export adds nobody; a row differing in one field, or
+// bound for another file, is a new person.
+TEST_F(RoundTrip, RowsEqualToAStoredPersonAreLeftOutSoThatReimportingIsANoOp)
+{
+    fixture::writeKanaFolder(from, 40, 3);
+    const std::string ibm = recordBytes(texts({u"", u"山﨑", u"やまさき", u"", u"", u"", u"", u"備考 "}));
+    std::string nec = ibm;
+    nec.replace(nec.find("\xFA\xB1"), 2, "\xED\x95");
+    fixture::writeBytes(from / "やわ.txt", nec);
+    ASSERT_EQ(exportCsv(from, csvFile).status, ExportResult::Status::done);
+    const ImportPlan again = withoutStoredPeople(from, planImport(*readWholeFile(csvFile)));
+    EXPECT_TRUE(again.files.empty());
+    EXPECT_EQ(again.alreadyStored, exportCsv(from, csvFile).people);
+
+    const ImportPlan plan = withoutStoredPeople(from, planImport("名前,読み,事項\n"
+                                                                 "山﨑,やまさき,備考\n"
+                                                                 "山﨑,やまさき,備考。\n"
+                                                                 "山崎,やまさき,備考\n"
+                                                                 "山﨑,やまさき,\n"));
+    EXPECT_EQ(plan.alreadyStored, 1);
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.files[0].records, recordBytes(texts({u"", u"山﨑", u"やまさき", u"", u"", u"", u"", u"備考。"})) +
+                                         recordBytes(texts({u"", u"山崎", u"やまさき", u"", u"", u"", u"", u"備考"})) +
+                                         recordBytes(texts({u"", u"山﨑", u"やまさき"})));
+    EXPECT_EQ(plan.files[0].people, 3);
+}
+
 TEST_F(RoundTrip, ADamagedFileIsNotExportedAndTheCsvKeepsItsOldContent)
 {
     fixture::writeBytes(csvFile, "old");
@@ -94,7 +122,7 @@ TEST_F(RoundTrip, ADamagedFileIsNotExportedAndTheCsvKeepsItsOldContent)
     const ExportResult result = exportCsv(from, csvFile);
     EXPECT_EQ(result.status, ExportResult::Status::damaged);
     EXPECT_EQ(result.file->fileName, u"かこ.txt");
-    EXPECT_EQ(result.firstDamaged, 2);
+    EXPECT_EQ(result.record, 2);
     EXPECT_EQ(readBytes(csvFile), "old");
 }
 

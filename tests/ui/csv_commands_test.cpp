@@ -30,6 +30,19 @@ TEST_F(CsvCommandsTest, ExportWritesTheCsvTheUserChoseAndSaysHowMany)
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
+// The window's export refuses as sumetora-csv does: a kana file stays one.
+TEST_F(CsvCommandsTest, ExportNeverReplacesAKanaFile)
+{
+    writeFile(u"かこ.txt", {kaishu});
+    start();
+    services.willChoose(std::filesystem::path("かこ.txt"));
+    clickMenu(ControlId::exportItem);
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{errorBox(
+                                     u"「かこ.txt」はデータフォルダのファイルの名前のため、CSVで置き換えません。"
+                                     u"別の名前を指定してください。")}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+}
+
 TEST_F(CsvCommandsTest, ImportAsksNamingTheFilesThenAddsTheRowsAndUndoTakesThemAllBack)
 {
     writeFile(u"かこ.txt", {kaishu});
@@ -54,6 +67,53 @@ TEST_F(CsvCommandsTest, ImportAsksNamingTheFilesThenAddsTheRowsAndUndoTakesThemA
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
 }
 
+// Rows equal to a stored person are skipped unless the user says no.
+TEST_F(CsvCommandsTest, ImportAsksWhetherToSkipPeopleAlreadyStored)
+{
+    const std::u16string question = u"読み込む人物のうち1人は、同じ内容ですでに登録されています。"
+                                    u"この人たちを飛ばしますか？（「いいえ」を選ぶともう一度追加します）";
+    const struct {
+        const char* story;
+        MessageAnswer skip;
+        std::vector<FieldTexts> after;
+        std::u16string confirm;
+    } cases[] = {
+        {"skipped", MessageAnswer::yes, {kaishu, kokichi}, u"1人を読み込みます（かこ.txt 1人）。よろしいですか？"},
+        {"added again",
+         MessageAnswer::no,
+         {kaishu, kaishu, kokichi},
+         u"2人を読み込みます（かこ.txt 2人）。よろしいですか？"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        writeFile(u"かこ.txt", {kaishu});
+        start();
+        fixture::writeBytes("in.csv", "区分,名前,読み,生年,没年,出身地,事項\n"
+                                      "江戸,勝海舟,かつかいしゅう,1823,1899,江戸,江戸城を開く。\n"
+                                      ",勝小吉,かつこきち,,,,\n");
+        services.messages.clear();
+        services.willChoose(std::filesystem::path("in.csv"));
+        services.willAnswer(c.skip);
+        services.willAnswer(MessageAnswer::yes);
+        clickMenu(ControlId::importItem);
+        EXPECT_EQ(services.messages,
+                  (std::vector<ShownMessage>{{question, u"CSVから読み込む", MessageButtons::yesNo},
+                                             {c.confirm, u"CSVから読み込む", MessageButtons::yesNo}}));
+        EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes(c.after));
+    }
+
+    // Nothing left to add: told so, and nothing asked.
+    services.messages.clear();
+    services.willChoose(std::filesystem::path("in.csv"));
+    services.willAnswer(MessageAnswer::yes);
+    fixture::writeBytes("in.csv", "名前,読み\n勝小吉,かつこきち\n");
+    clickMenu(ControlId::importItem);
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"読み込む1人はすべて同じ内容ですでに登録されているため、何も読み込みませんでした。",
+                            u"CSVから読み込む", MessageButtons::ok}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kaishu, kokichi}));
+}
+
 TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothing)
 {
     writeFile(u"かこ.txt", {kaishu});
@@ -67,6 +127,29 @@ TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothin
                                                   u"4行目 読み: 読みの最初の文字から入れるファイルが決まりません。"
                                                   u"ファイルの列に書いてください。")}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+}
+
+// Columns are named as in the header, a group as Register names it, and a
+// control character in a value is shown as an escape.
+TEST_F(CsvCommandsTest, WrongRowsAreToldInTheCsvsOwnWords)
+{
+    using namespace std::string_literals;
+    start();
+    fixture::writeBytes("in.csv", "ファイル,名前,読み,事項,別名・通称\n"
+                                  "やわ.txt,勝海舟,かつかいしゅう,,\n"
+                                  "あい.txt\0,壱与,いよ,,\n"
+                                  ",壱与,いよ,\"卑弥呼の\r\n一族\",\n"
+                                  ",壱与,いよ,,いよいよいよいよいよいよいよいよいよいよいよ\n"s);
+    services.willChoose(std::filesystem::path("in.csv"));
+    clickMenu(ControlId::importItem);
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{
+                                     errorBox(u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。\n"
+                                              u"2行目 ファイル: 読み「かつかいしゅう」は「かこ」の組なので、"
+                                              u"読み込めません。ファイルの列をかこ.txtにするか、空にしてください。\n"
+                                              u"3行目 ファイル: 「あい.txt\\0」というファイルはありません。"
+                                              u"あい.txtからやわ.txtのどれかにしてください。\n"
+                                              u"4行目 事項: 事項に使えない文字があります。\n"
+                                              u"6行目 別名・通称: 別名・通称が長過ぎます。")}));
 }
 
 TEST_F(CsvCommandsTest, TheBoxOfWrongRowsListsTwentyAndCountsTheRest)

@@ -205,6 +205,11 @@ TEST_F(SafeEditTest, ARefusedOverwriteOfASearchResultIsRetriedByOpeningItAgain)
     overwriteYes(*this);
     ASSERT_EQ(services.messages.back(), changedElsewhere(overwriteAgain));
 
+    // The very entry clicked again picks the person again.
+    EXPECT_EQ(window().listBox(ControlId::resultsList).selectedIndex(), -1);
+    window().listBox(ControlId::resultsList).userSelect(1);
+    EXPECT_EQ(boxes(), typed);
+    EXPECT_EQ(liveEditingButtons(), u"上書");
     // New stays off while the results are in view, as after any search.
     window().listBox(ControlId::resultsList).userSelect(0);
     EXPECT_EQ(boxes(), typed);

@@ -7,7 +7,7 @@
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "csv/whole_file.h"
-#include "store/edits/append_records.h"
+#include "store/edits/edit_guard.h"
 #include "store/format/utf8.h"
 #include "ui/csv_messages.h"
 
@@ -47,7 +47,7 @@ int runImport(const std::filesystem::path& in, const std::filesystem::path& fold
         say(stderr, ui::importProblemLine(problem));
     if (!plan.problems.empty())
         return kFailed;
-    const AppendResult result = csv::applyImport(folder, plan);
+    const EditResult result = csv::applyImport(folder, plan);
     if (result.status != EditStatus::done) {
         say(stderr, ui::importFailure(result, plan.files[result.file].file->fileName));
         return kFailed;
@@ -56,15 +56,25 @@ int runImport(const std::filesystem::path& in, const std::filesystem::path& fold
     return kDone;
 }
 
+// A batch a killed program left in the data folder is taken back before
+// anything reads the files.
+bool takeBackLeftBatch(const std::filesystem::path& folder)
+{
+    const EditResult left = sumetora::finishLeftBatch(folder);
+    if (left.status != EditStatus::done)
+        say(stderr, ui::leftBatchRefusal(left));
+    return left.status == EditStatus::done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string_view command = argc == 4 ? argv[1] : "";
     if (command == "export")
-        return runExport(argv[2], argv[3]);
+        return takeBackLeftBatch(argv[2]) ? runExport(argv[2], argv[3]) : kFailed;
     if (command == "import")
-        return runImport(argv[2], argv[3]);
+        return takeBackLeftBatch(argv[3]) ? runImport(argv[2], argv[3]) : kFailed;
     std::fputs(kUsage.data(), stderr);
     return kUsageError;
 }

@@ -74,7 +74,7 @@ void Form1::onImport()
         services_.message(cannotRead(fileName(*path)), kErrorTitle, MessageButtons::ok);
         return;
     }
-    csv::ImportPlan plan = csv::planImport(*bytes);
+    const csv::ImportPlan plan = csv::planImport(*bytes);
     if (!plan.problems.empty()) {
         services_.message(problemsReport(plan.problems), kErrorTitle, MessageButtons::ok);
         return;
@@ -85,7 +85,7 @@ void Form1::onImport()
     }
     if (services_.message(importQuestion(plan), kImportTitle, MessageButtons::yesNo) != MessageAnswer::yes)
         return;
-    const AppendResult result = csv::applyImport(kDataFolder, plan);
+    const EditResult result = csv::applyImport(kDataFolder, plan);
     const std::u16string_view atFault = plan.files[result.file].file->fileName;
     if (result.status != EditStatus::done) {
         services_.message(importFailure(result, atFault), kErrorTitle, MessageButtons::ok);
@@ -93,8 +93,7 @@ void Form1::onImport()
     }
     ImportedRecords imported;
     for (std::size_t i = 0; i < plan.files.size(); ++i)
-        imported.files.push_back(
-            {kanaPath(plan.files[i].file->fileName), result.sizesBefore[i], std::move(plan.files[i].records)});
+        imported.files.push_back({kanaPath(plan.files[i].file->fileName), result.written[i]});
     remember({std::u16string(atFault), std::move(imported)});
     finishEdit({EditStatus::done}, fname_, ControlEvent::imported, true, {});
 }

@@ -106,12 +106,16 @@ inline std::u16string exportFailure(const csv::ExportResult& result, std::u16str
     return cannotWrite(csvFile);
 }
 
-// Why an import's records were not written; fname: the kana file that stopped it.
-inline std::u16string importFailure(const AppendResult& result, std::u16string_view fname)
+// Why an import's records were not written, in the words of a refused save;
+// fname: the kana file that stopped it.
+inline std::u16string importFailure(const EditResult& result, std::u16string_view fname)
 {
     if (result.status == EditStatus::sharedByLinks)
         return ui::quoted(fname) + u"はハードリンクでほかの名前とも共有されているため、読み込めません。";
-    return saveRefusal(EditResult{.status = result.status, .firstDamaged = result.firstDamaged}, fname, {});
+    if (result.status == EditStatus::leftUnfinished)
+        return ui::unfinishedFiles(result) + u"に読み込みの一部が残り、取り消せませんでした。" +
+               u"次に書き込むときか起動したときに、もう一度取り消します。";
+    return saveRefusal(result, fname, {});
 }
 
 }  // namespace sumetora::ui

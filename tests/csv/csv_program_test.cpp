@@ -66,7 +66,9 @@ TEST_F(CsvProgram, ImportAddsEveryRowToTheEndOfItsFileAndSaysHowMany)
     EXPECT_EQ(readBytes("data/かこ.txt"), kaishu + recordBytes(texts({u"", u"勝小吉", u"かつこきち"})) +
                                               recordBytes(texts({u"", u"小林一茶", u"こばやしいっさ"})));
     EXPECT_EQ(readBytes("data/さそ.txt"), recordBytes(texts({u"", u"坂本龍馬", u"さかもとりょうま"})));
-    EXPECT_EQ(readBytes("data/やわ.txt"), "") << "every kana file is there after an import";
+    for (const KanaFile& file : kKanaFiles)
+        EXPECT_TRUE(std::filesystem::is_regular_file("data" / kanaPath(file.fileName)))
+            << "every kana file is there after an import";
 
     const ProgramRun exported = run("export data out.csv");
     EXPECT_EQ(exported.status, 0) << exported.err;

@@ -115,12 +115,12 @@ TEST_F(AppendRecords, TwoNamesOfOneFileAreRefusedAsHardLinksAre)
 // that folder locks it.
 TEST_F(AppendRecords, AnAppendThroughARelativeSymlinkLocksAndWritesTheTarget)
 {
-    for (const char* made : {"data", "target", "elsewhere"})
+    for (const char* made : {"data", "target", "elsewhere", "elsewhere/deeper"})
         std::filesystem::create_directory(made);
     fixture::writeBytes("target" / ai, kA);
     std::filesystem::create_symlink("../target" / ai, "data" / ai);
     const auto data = folder.path() / "data";
-    std::filesystem::current_path("elsewhere");
+    std::filesystem::current_path("elsewhere/deeper");
 
     std::optional<FolderLock> windowInTarget(std::in_place, folder.path() / "target");
     std::atomic<bool> released = false;

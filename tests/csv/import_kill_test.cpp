@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -92,8 +92,8 @@ TEST(ImportKilled, LeavesEveryFileOldOrEveryFileImportedForTheNextRun)
         importedAfter += after == imported;
         EXPECT_TRUE(after == old || after == imported) << "kill " << kill << ": some groups imported, others not";
     }
-    std::cout << kKills << " kills in an import of " << importTime / 1ms << " ms: " << oldAfter << " left every file old, "
-              << importedAfter << " every file imported\n";
+    std::cout << kKills << " kills in an import of " << importTime / 1ms << " ms: " << oldAfter
+              << " left every file old, " << importedAfter << " every file imported\n";
 }
 
 }  // namespace

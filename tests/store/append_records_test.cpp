@@ -70,9 +70,18 @@ TEST_F(AppendRecords, ADamagedFileStopsTheWholeBatchBeforeAnythingIsWritten)
 TEST_F(AppendRecords, TakingBackChangesNothingOnceAnyFileWasSavedSince)
 {
     const std::vector<std::pair<const char*, std::function<EditResult()>>> savesSince{
-        {"registered first", [&] { return insertRecord(kako, {0, std::nullopt}, kB); }},
-        {"registered last", [&] { return insertRecord(kako, {1, std::nullopt}, kB); }},
-        {"overwritten in place", [&] { return overwriteRecord(kako, {1, kK}, kB); }},
+        {"registered first",
+         [&] {
+             return insertRecord(kako, {0, std::nullopt}, kB);
+         }},
+        {"registered last",
+         [&] {
+             return insertRecord(kako, {1, std::nullopt}, kB);
+         }},
+        {"overwritten in place",
+         [&] {
+             return overwriteRecord(kako, {1, kK}, kB);
+         }},
     };
     for (const auto& [save, saveSince] : savesSince) {
         fixture::writeBytes(ai, "");

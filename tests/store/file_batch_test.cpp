@@ -59,7 +59,10 @@ protected:
     }
 
     bool holdsOld() const { return readBytes(ai) == oldAi && readBytes(kako) == oldKako && readBytes(sato) == oldSato; }
-    bool holdsNew() const { return readBytes(ai) == kA + kA && readBytes(kako) == kK + kS && readBytes(sato) == kS + kS; }
+    bool holdsNew() const
+    {
+        return readBytes(ai) == kA + kA && readBytes(kako) == kK + kS && readBytes(sato) == kS + kS;
+    }
 
     // Nothing but the kana files and the lock file, once the next batch has cleaned up.
     static std::set<std::string> namesInFolder()

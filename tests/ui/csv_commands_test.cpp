@@ -68,9 +68,10 @@ TEST_F(CsvCommandsTest, AnImportOnAFullDiskSaysSoAndWritesNothing)
     services.willChoose(std::filesystem::path("in.csv"));
     services.willAnswer(MessageAnswer::yes);
     clickMenu(ControlId::importItem);
-    EXPECT_EQ(services.messages.back(),
-              (ShownMessage{u"ディスクに空きがないため、「かこ.txt」に書き込めません。空きを作ってからやり直してください。",
-                            u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(
+        services.messages.back(),
+        (ShownMessage{u"ディスクに空きがないため、「かこ.txt」に書き込めません。空きを作ってからやり直してください。",
+                      u"エラー", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
 }

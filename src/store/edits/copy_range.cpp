@@ -29,7 +29,6 @@ bool copyThroughBuffer(int in, int out, std::uint64_t from, std::uint64_t to)
     return true;
 }
 
-
 }  // namespace
 
 bool copyRange(int in, int out, std::uint64_t from, std::uint64_t to)

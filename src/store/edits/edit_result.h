@@ -62,12 +62,12 @@ enum class EditStatus {
 // The one answer of every edit and batch of the kana files.
 struct EditResult {
     EditStatus status;
-    RecordNumber firstDamaged = 0;                 // damaged: the first record that is not clean
-    std::filesystem::path where{};                 // the path the status names, absolute
-    std::size_t file = 0;                          // a batch, not done: the index of the file that stopped it
-    std::optional<RecordSnapshot> inserted{};      // insertRecord, done: the new record where it stands
-    std::optional<RecordSnapshot> before{};        // dropRecord, done: the record in front of the dropped one, if any
-    std::vector<WrittenFile> written{};            // a batch, done: each file in the order given
+    RecordNumber firstDamaged = 0;             // damaged: the first record that is not clean
+    std::filesystem::path where{};             // the path the status names, absolute
+    std::size_t file = 0;                      // a batch, not done: the index of the file that stopped it
+    std::optional<RecordSnapshot> inserted{};  // insertRecord, done: the new record where it stands
+    std::optional<RecordSnapshot> before{};    // dropRecord, done: the record in front of the dropped one, if any
+    std::vector<WrittenFile> written{};        // a batch, done: each file in the order given
     std::vector<std::filesystem::path> unfinished{};  // leftUnfinished: the files that hold the batch
 };
 

@@ -14,10 +14,7 @@ namespace sumetora {
 
 namespace {
 
-std::uint64_t keptBytes(const FileChange& change, const EditTarget& file)
-{
-    return change.keep.value_or(file.size);
-}
+std::uint64_t keptBytes(const FileChange& change, const EditTarget& file) { return change.keep.value_or(file.size); }
 
 // The first refusal of the plan before anything is written, or nullopt.
 std::optional<EditResult> refusedPlan(std::span<const FileChange> changes, const std::vector<EditTarget>& files)
@@ -72,9 +69,12 @@ EditResult changeFiles(std::span<const FileChange> changes, const ReplaceCalls& 
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         const EditTarget& file = files[i];
-        const auto temporary = writeTemporary(file.path, file.fd, [&](int out) {
-            return copyRange(file.fd.get(), out, 0, keptBytes(changes[i], file)) && writeAll(out, changes[i].add);
-        }, calls);
+        const auto temporary = writeTemporary(
+            file.path, file.fd,
+            [&](int out) {
+                return copyRange(file.fd.get(), out, 0, keptBytes(changes[i], file)) && writeAll(out, changes[i].add);
+            },
+            calls);
         if (const auto* failure = std::get_if<WriteStatus>(&temporary)) {
             removeTemporaries();
             EditResult refusal = refusedWrite(*failure, file.path);

@@ -47,8 +47,7 @@ void removeLeftoverTemporaries(const std::filesystem::path& path)
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
         const std::string name = it->path().filename().string();
-        if ((isTemporaryOf(name, prefix) || name == backup) && it->is_regular_file(ignored) &&
-            !it->is_symlink(ignored))
+        if ((isTemporaryOf(name, prefix) || name == backup) && it->is_regular_file(ignored) && !it->is_symlink(ignored))
             std::filesystem::remove(it->path(), ignored);
     }
 }

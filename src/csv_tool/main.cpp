@@ -1,11 +1,13 @@
 // sumetora-csv: the kana files of a data folder to a CSV file and back.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/csv_replace.h"
 #include "csv/whole_file.h"
 #include "store/edits/edit_guard.h"
 #include "store/format/utf8.h"
@@ -16,7 +18,8 @@ namespace {
 using namespace sumetora;
 
 constexpr std::string_view kUsage = "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                                    "        sumetora-csv import 読み込むCSVファイル データフォルダ\n";
+                                    "        sumetora-csv import 読み込むCSVファイル データフォルダ\n"
+                                    "        sumetora-csv import --replace 読み込むCSVファイル データフォルダ\n";
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsageError = 2 };
 
@@ -35,24 +38,48 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
     return kDone;
 }
 
-int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
+// The CSV's plan, or nothing once its problems have been told.
+std::optional<csv::ImportPlan> readPlan(const std::filesystem::path& in)
 {
     const auto bytes = csv::readWholeFile(in);
     if (!bytes) {
         say(stderr, ui::cannotRead(nameOf(in)));
-        return kFailed;
+        return std::nullopt;
     }
-    const csv::ImportPlan plan = csv::planImport(*bytes);
+    csv::ImportPlan plan = csv::planImport(*bytes);
     for (const csv::ImportProblem& problem : plan.problems)
         say(stderr, ui::importProblemLine(problem));
     if (!plan.problems.empty())
+        return std::nullopt;
+    return plan;
+}
+
+int runImport(const std::filesystem::path& in, const std::filesystem::path& folder)
+{
+    const auto plan = readPlan(in);
+    if (!plan)
         return kFailed;
-    const EditResult result = csv::applyImport(folder, plan);
+    const EditResult result = csv::applyImport(folder, *plan);
     if (result.status != EditStatus::done) {
-        say(stderr, ui::importFailure(result, plan.files[result.file].file->fileName));
+        say(stderr, ui::importFailure(result, plan->files[result.file].file->fileName));
         return kFailed;
     }
-    say(stdout, ui::importDone(plan));
+    say(stdout, ui::importDone(*plan));
+    return kDone;
+}
+
+int runReplace(const std::filesystem::path& in, const std::filesystem::path& folder)
+{
+    const auto plan = readPlan(in);
+    if (!plan)
+        return kFailed;
+    const csv::FolderBefore before = csv::readFolder(folder);
+    const EditResult result = csv::applyReplace(folder, *plan, before);
+    if (result.status != EditStatus::done) {
+        say(stderr, ui::importFailure(result, kKanaFiles[result.file].fileName));
+        return kFailed;
+    }
+    say(stdout, ui::replaceDone(csv::countChanges(*plan, before)));
     return kDone;
 }
 
@@ -70,6 +97,8 @@ bool takeBackLeftBatch(const std::filesystem::path& folder)
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string_view(argv[1]) == "import" && std::string_view(argv[2]) == "--replace")
+        return takeBackLeftBatch(argv[4]) ? runReplace(argv[3], argv[4]) : kFailed;
     const std::string_view command = argc == 4 ? argv[1] : "";
     if (command == "export")
         return takeBackLeftBatch(argv[2]) ? runExport(argv[2], argv[3]) : kFailed;

@@ -5,6 +5,7 @@
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/csv_replace.h"
 #include "messages.h"
 
 namespace sumetora::ui {
@@ -84,6 +85,18 @@ inline std::u16string importDone(const csv::ImportPlan& plan)
 inline std::u16string importQuestion(const csv::ImportPlan& plan)
 {
     return peopleCount(plan.people()) + u"を読み込みます（" + importBreakdown(plan) + u"）。よろしいですか？";
+}
+
+// "2人を追加、1人を削除、3人を変更"
+inline std::u16string replaceChanges(const csv::ReplaceCounts& counts)
+{
+    return peopleCount(counts.added) + u"を追加、" + peopleCount(counts.removed) + u"を削除、" +
+           peopleCount(counts.changed) + u"を変更";
+}
+
+inline std::u16string replaceDone(const csv::ReplaceCounts& counts)
+{
+    return u"CSVの人物で置き換えました（" + replaceChanges(counts) + u"）。";
 }
 
 inline std::u16string exportDone(std::int64_t people) { return peopleCount(people) + u"を書き出しました。"; }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "store/edits/folder_lock.h"
+#include "store/format/kana_catalogue.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {
@@ -53,7 +54,8 @@ TEST_F(CsvProgram, AWrongCommandLineShowsTheUsage)
         const ProgramRun usage = run(arguments);
         EXPECT_EQ(usage.status, 2) << arguments;
         EXPECT_EQ(usage.err, "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
-                             "        sumetora-csv import 読み込むCSVファイル データフォルダ\n");
+                             "        sumetora-csv import 読み込むCSVファイル データフォルダ\n"
+                             "        sumetora-csv import --replace 読み込むCSVファイル データフォルダ\n");
     }
 }
 
@@ -73,6 +75,25 @@ TEST_F(CsvProgram, ImportAddsEveryRowToTheEndOfItsFileAndSaysHowMany)
     const ProgramRun exported = run("export data out.csv");
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, "4人を書き出しました。\n");
+}
+
+// Afterwards the files hold exactly the CSV's people, each file in the CSV's
+// order, and the program says what changed against the files before.
+TEST_F(CsvProgram, ReplaceLeavesExactlyTheCsvPeopleAndSaysWhatChanged)
+{
+    fixture::writeBytes("data/あい.txt", recordBytes(texts({u"", u"井伊直弼", u"いいなおすけ"})));
+    fixture::writeBytes("in.csv", "名前,読み,没年\n坂本龍馬,さかもとりょうま,1867\n勝海舟,かつかいしゅう,1899\n"
+                                  "勝小吉,かつこきち,\n");
+    const ProgramRun replaced = run("import --replace in.csv data");
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(replaced.out, "CSVの人物で置き換えました（2人を追加、1人を削除、1人を変更）。\n");
+    EXPECT_EQ(readBytes("data/あい.txt"), "");
+    EXPECT_EQ(readBytes("data/かこ.txt"), recordBytes(texts({u"", u"勝海舟", u"かつかいしゅう", u"", u"1899"})) +
+                                              recordBytes(texts({u"", u"勝小吉", u"かつこきち"})));
+    EXPECT_EQ(readBytes("data/さそ.txt"), recordBytes(texts({u"", u"坂本龍馬", u"さかもとりょうま", u"", u"1867"})));
+
+    const ProgramRun again = run("import --replace in.csv data");
+    EXPECT_EQ(again.out, "CSVの人物で置き換えました（0人を追加、0人を削除、0人を変更）。\n");
 }
 
 TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)

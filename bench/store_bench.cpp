@@ -6,6 +6,7 @@
 #include "store/edits/record_damage.h"
 #include "store/edits/record_edits.h"
 #include "store/edits/rewritefile.h"
+#include "store/format/makeline.h"
 #include "store/reading/loadnames.h"
 #include "store/reading/person_file.h"
 
@@ -74,13 +75,19 @@ void BM_Register(benchmark::State& state)
 {
     bench::useKanaFolder();
     const std::string picked = middleRecord();
-    const std::string line(kLineSize, ' ');
+    const std::string record = recordOf(std::string(kLineSize, ' '));
+    // A full file takes no more: the timed Register meets one of 32,766.
+    const auto last = static_cast<RecordNumber>(bench::kRecordsPerFile);
+    const std::string lastLine = PersonFile(kFile).readBytes(last).bytes.substr(0, kLineSize);
+    benchmark::DoNotOptimize(rewritefile(kFile, DropLine{last}));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(insertRecord(kFile, {kMiddle, picked}, line));
+        if (insertRecord(kFile, {kMiddle, picked}, record).status != EditStatus::done)
+            state.SkipWithError("Register was refused");
         state.PauseTiming();
         benchmark::DoNotOptimize(rewritefile(kFile, DropLine{kMiddle + 1}));
         state.ResumeTiming();
     }
+    benchmark::DoNotOptimize(rewritefile(kFile, InsertAfter{last - 1, lastLine}));
 }
 BENCHMARK(BM_Register)->Unit(benchmark::kMillisecond);
 

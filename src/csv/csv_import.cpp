@@ -7,6 +7,7 @@
 #include "csv_reader.h"
 #include "search/routereading.h"
 #include "store/format/utf8.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora::csv {
 
@@ -124,8 +125,7 @@ private:
         ImportedFile& into = perFile_[static_cast<std::size_t>(file->place - 1)];
         if (into.records.empty())
             into.records.reserve(recordsReserved_);
-        into.records += std::get<std::string>(line);
-        into.records += "\r\n";
+        appendRecord(into.records, std::get<std::string>(line));
         ++into.people;
     }
 
@@ -199,12 +199,12 @@ ImportPlan planImportRows(const std::function<void(const RowVisitor&)>& readRows
     return std::move(importer).finish(std::nullopt, sawRows);
 }
 
-AppendResult applyImport(const std::filesystem::path& folder, const ImportPlan& plan)
+EditResult applyImport(const std::filesystem::path& folder, const ImportPlan& plan)
 {
     std::vector<FileAppend> appends;
     for (const ImportedFile& file : plan.files)
         appends.push_back({folder / kanaPath(file.file->fileName), file.records});
-    AppendResult result = appendRecords(appends);
+    EditResult result = appendRecords(appends);
     if (result.status == EditStatus::done)
         for (const KanaFile& file : kKanaFiles)
             PersonFile(folder / kanaPath(file.fileName)).close();

@@ -69,8 +69,8 @@ ImportPlan planImport(std::string_view csvBytes);
 ImportPlan planImportRows(const std::function<void(const RowVisitor&)>& readRows);
 
 // Adds the plan's records to the end of the kana files of folder as one
-// change (appendRecords; result.file indexes plan.files), then creates every
+// batch (appendRecords; result.file indexes plan.files), then creates every
 // kana file still missing there, empty, as opening it in the window would.
-AppendResult applyImport(const std::filesystem::path& folder, const ImportPlan& plan);
+EditResult applyImport(const std::filesystem::path& folder, const ImportPlan& plan);
 
 }  // namespace sumetora::csv

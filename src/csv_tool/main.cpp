@@ -7,11 +7,12 @@
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/csv_replace.h"
 #include "csv/stored_duplicates.h"
 #include "csv/whole_file.h"
 #include "csv/xlsx_export.h"
 #include "csv/xlsx_import.h"
-#include "store/edits/append_records.h"
+#include "store/edits/edit_guard.h"
 #include "store/format/utf8.h"
 #include "ui/csv_messages.h"
 
@@ -22,6 +23,7 @@ using namespace sumetora;
 constexpr std::string_view kUsage =
     "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
     "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
+    "        sumetora-csv import --replace 読み込むCSVファイル データフォルダ\n"
     "        （ファイル名が.xlsxで終わるときはExcelブック）\n"
     "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n";
 
@@ -42,43 +44,69 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
     return kDone;
 }
 
-// The rows of a workbook or a CSV file, checked; the refusal told when there is none.
-std::optional<csv::ImportPlan> planFileImport(const std::filesystem::path& in)
+// The rows of a workbook or a CSV file, checked; nothing once the refusal or
+// the problems have been told.
+std::optional<csv::ImportPlan> readPlan(const std::filesystem::path& in)
 {
+    std::optional<csv::ImportPlan> plan;
     if (csv::namesWorkbook(in)) {
-        auto plan = csv::planXlsxImport(in);
+        plan = csv::planXlsxImport(in);
         if (!plan)
             say(stderr, ui::notWorkbook(nameOf(in)));
-        return plan;
-    }
-    const auto bytes = csv::readWholeFile(in);
-    if (!bytes) {
+    } else if (const auto bytes = csv::readWholeFile(in)) {
+        plan = csv::planImport(*bytes);
+    } else {
         say(stderr, ui::cannotRead(nameOf(in)));
-        return std::nullopt;
     }
-    return csv::planImport(*bytes);
+    if (!plan)
+        return std::nullopt;
+    for (const csv::ImportProblem& problem : plan->problems)
+        say(stderr, ui::importProblemLine(problem));
+    if (!plan->problems.empty())
+        return std::nullopt;
+    return plan;
 }
 
 // Rows equal to a person already stored are left out unless keepDuplicates.
 int runImport(const std::filesystem::path& in, const std::filesystem::path& folder, bool keepDuplicates)
 {
-    auto planned = planFileImport(in);
-    if (!planned)
-        return kFailed;
-    csv::ImportPlan& plan = *planned;
-    for (const csv::ImportProblem& problem : plan.problems)
-        say(stderr, ui::importProblemLine(problem));
-    if (!plan.problems.empty())
+    auto plan = readPlan(in);
+    if (!plan)
         return kFailed;
     if (!keepDuplicates)
-        plan = csv::withoutStoredPeople(folder, plan);
-    const AppendResult result = csv::applyImport(folder, plan);
+        plan = csv::withoutStoredPeople(folder, *plan);
+    const EditResult result = csv::applyImport(folder, *plan);
     if (result.status != EditStatus::done) {
-        say(stderr, ui::importFailure(result, plan.files[result.file].file->fileName));
+        say(stderr, ui::importFailure(result, plan->files[result.file].file->fileName));
         return kFailed;
     }
-    say(stdout, ui::importDone(plan));
+    say(stdout, ui::importDone(*plan));
     return kDone;
+}
+
+int runReplace(const std::filesystem::path& in, const std::filesystem::path& folder)
+{
+    const auto plan = readPlan(in);
+    if (!plan)
+        return kFailed;
+    const csv::FolderBefore before = csv::readFolder(folder);
+    const EditResult result = csv::applyReplace(folder, *plan, before);
+    if (result.status != EditStatus::done) {
+        say(stderr, ui::importFailure(result, kKanaFiles[result.file].fileName));
+        return kFailed;
+    }
+    say(stdout, ui::replaceDone(csv::countChanges(*plan, before)));
+    return kDone;
+}
+
+// A batch a killed program left in the data folder is taken back before
+// anything reads the files.
+bool takeBackLeftBatch(const std::filesystem::path& folder)
+{
+    const EditResult left = sumetora::finishLeftBatch(folder);
+    if (left.status != EditStatus::done)
+        say(stderr, ui::leftBatchRefusal(left));
+    return left.status == EditStatus::done;
 }
 
 }  // namespace
@@ -86,12 +114,15 @@ int runImport(const std::filesystem::path& in, const std::filesystem::path& fold
 int main(int argc, char** argv)
 {
     const std::string_view command = argc >= 2 ? argv[1] : "";
+    const std::string_view option = argc == 5 ? argv[2] : "";
     if (command == "export" && argc == 4)
-        return runExport(argv[2], argv[3]);
+        return takeBackLeftBatch(argv[2]) ? runExport(argv[2], argv[3]) : kFailed;
     if (command == "import" && argc == 4)
-        return runImport(argv[2], argv[3], false);
-    if (command == "import" && argc == 5 && std::string_view(argv[2]) == "--keep-duplicates")
-        return runImport(argv[3], argv[4], true);
+        return takeBackLeftBatch(argv[3]) ? runImport(argv[2], argv[3], false) : kFailed;
+    if (command == "import" && option == "--keep-duplicates")
+        return takeBackLeftBatch(argv[4]) ? runImport(argv[3], argv[4], true) : kFailed;
+    if (command == "import" && option == "--replace")
+        return takeBackLeftBatch(argv[4]) ? runReplace(argv[3], argv[4]) : kFailed;
     std::fputs(kUsage.data(), stderr);
     return kUsageError;
 }

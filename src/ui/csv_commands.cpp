@@ -153,7 +153,7 @@ void Form1::onImport(ExchangeFile file)
     if (services_.message(importQuestion(plan, oddPeople), format.importTitle, MessageButtons::yesNo) !=
         MessageAnswer::yes)
         return;
-    const AppendResult result = csv::applyImport(kDataFolder, plan);
+    const EditResult result = csv::applyImport(kDataFolder, plan);
     const std::u16string_view atFault = plan.files[result.file].file->fileName;
     if (result.status != EditStatus::done) {
         services_.message(importFailure(result, atFault), kErrorTitle, MessageButtons::ok);
@@ -162,8 +162,7 @@ void Form1::onImport(ExchangeFile file)
     status_.tell(importNews(format.kind, plan.people(), fileName(*path)));
     ImportedRecords imported;
     for (std::size_t i = 0; i < plan.files.size(); ++i)
-        imported.files.push_back(
-            {kanaPath(plan.files[i].file->fileName), result.sizesBefore[i], std::move(plan.files[i].records)});
+        imported.files.push_back({kanaPath(plan.files[i].file->fileName), result.written[i]});
     remember({std::u16string(atFault), std::move(imported)});
     finishEdit({EditStatus::done}, fname_, ControlEvent::imported, true, {});
 }

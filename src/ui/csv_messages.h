@@ -6,6 +6,7 @@
 #include "csv/csv_columns.h"
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
+#include "csv/csv_replace.h"
 #include "messages.h"
 
 namespace sumetora::ui {
@@ -149,6 +150,18 @@ inline std::u16string importQuestion(const csv::ImportPlan& plan, std::int64_t o
            u"よろしいですか？";
 }
 
+// "2人を追加、1人を削除、3人を変更"
+inline std::u16string replaceChanges(const csv::ReplaceCounts& counts)
+{
+    return peopleCount(counts.added) + u"を追加、" + peopleCount(counts.removed) + u"を削除、" +
+           peopleCount(counts.changed) + u"を変更";
+}
+
+inline std::u16string replaceDone(const csv::ReplaceCounts& counts)
+{
+    return u"CSVの人物で置き換えました（" + replaceChanges(counts) + u"）。";
+}
+
 inline std::u16string exportDone(std::int64_t people) { return peopleCount(people) + u"を書き出しました。"; }
 
 // The status line after an export or an import; kind: CSV or Excelブック,
@@ -202,12 +215,16 @@ inline std::u16string exportFailure(const csv::ExportResult& result, std::u16str
     return ui::cannotWrite(csvFile);
 }
 
-// Why an import's records were not written; fname: the kana file that stopped it.
-inline std::u16string importFailure(const AppendResult& result, std::u16string_view fname)
+// Why an import's records were not written, in the words of a refused save;
+// fname: the kana file that stopped it.
+inline std::u16string importFailure(const EditResult& result, std::u16string_view fname)
 {
     if (result.status == EditStatus::sharedByLinks)
         return ui::quoted(fname) + u"はハードリンクでほかの名前とも共有されているため、読み込めません。";
-    return saveRefusal(EditResult{.status = result.status, .firstDamaged = result.firstDamaged}, fname, {});
+    if (result.status == EditStatus::leftUnfinished)
+        return ui::unfinishedFiles(result) + u"に読み込みの一部が残り、取り消せませんでした。" +
+               u"次に書き込むときか起動したときに、もう一度取り消します。";
+    return saveRefusal(result, fname, {});
 }
 
 }  // namespace sumetora::ui

@@ -40,7 +40,7 @@ void Form1::onRegister()
         return;
     const auto place = registerPlace();
     const EditResult result =
-        place ? insertRecord(kanaPath(fname_), *place, *line) : EditResult{EditStatus::changedElsewhere};
+        place ? insertRecord(kanaPath(fname_), *place, recordOf(*line)) : EditResult{EditStatus::changedElsewhere};
     if (result.status == EditStatus::done) {
         remember({fname_, RegisteredRecord{*result.inserted}});
         status_.tell(registeredNews(trimmedName(result.inserted->bytes), groupName(fname_)));
@@ -72,7 +72,7 @@ void Form1::onOverwrite()
     }
     // Copied before the edit's end resets what the window shows.
     const RecordSnapshot before = *target->record.snapshot();
-    const RecordSnapshot written{before.n, *line + "\r\n"};
+    const RecordSnapshot written{before.n, recordOf(*line)};
     const EditResult result = overwriteRecord(kanaPath(fname_), before, written.bytes);
     if (result.status == EditStatus::done) {
         remember({fname_, OverwrittenRecord{written, before.bytes}});

@@ -55,6 +55,9 @@ Form1::Form1(WindowServices& services) : services_(services)
 
 void Form1::load()
 {
+    // A batch a killed program left is taken back before the files are read.
+    if (const EditResult left = finishLeftBatch({}); left.status != EditStatus::done)
+        services_.message(leftBatchRefusal(left), kErrorTitle, MessageButtons::ok);
     fname_ = std::u16string(kStartFile);
     refillList1();
     controls_.visit([](Control& control) {

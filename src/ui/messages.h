@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "odd_values.h"
+#include "store/edits/edit_guard.h"
 #include "store/edits/record_edits.h"
 #include "store/format/makeline.h"
 #include "store/format/utf8.h"
@@ -85,6 +86,15 @@ inline std::u16string changedElsewhere(std::u16string_view fname, std::u16string
            std::u16string(nextStep);
 }
 
+// The files a batch left unfinished, by name: 「あい.txt」「かこ.txt」.
+inline std::u16string unfinishedFiles(const EditResult& result)
+{
+    std::u16string names;
+    for (const auto& path : result.unfinished)
+        names += ui::quoted(fromUtf8(path.filename().string()));
+    return names;
+}
+
 // Why an edit was refused, as the window says it: the cause up to its ため、,
 // whether the cause has named the file already, and what the user can do.
 struct RefusalWords {
@@ -118,6 +128,19 @@ inline RefusalWords refusalWords(const EditResult& result, std::u16string_view f
     case EditStatus::lockNotAFile:
         return {u"ロックファイル" + where + u"が通常のファイルでない（シンボリックリンクなど）ため、", false,
                 u"削除してからやり直してください。"};
+    case EditStatus::linkOfAnotherUser:
+        return {where + u"はほかのユーザーが作ったシンボリックリンクのため、", false,
+                u"リンクを確かめ、自分で作り直してください。"};
+    case EditStatus::sameFileTwice:
+        return {quoted(fname) + u"と" + ui::quoted(fromUtf8(result.where.filename().string())) +
+                    u"が同じファイルを指しているため、",
+                true, u"シンボリックリンクを確かめてください。"};
+    case EditStatus::tooManyRecords:
+        return {quoted(fname) + u"には" + fromUtf8(std::to_string(kMostRecords)) + u"人までしか入らないため、", true,
+                u"要らない人物を削除してからやり直してください。"};
+    case EditStatus::leftUnfinished:
+        return {u"途中で止まった書き込みを" + unfinishedFiles(result) + u"から取り消せないため、", false,
+                u"フォルダーの権限と空きを確かめてください。次に書き込むときに、もう一度取り消します。"};
     case EditStatus::done:
     case EditStatus::cannotWrite:
         break;
@@ -136,6 +159,17 @@ inline std::u16string saveRefusal(const EditResult& result, std::u16string_view 
     if (result.status == EditStatus::sharedByLinks)
         return words.cause + u"登録と削除はできません。";
     return words.cause + (words.namesFile ? u"" : quoted(fname) + u"に") + u"書き込めません。" +
+           std::u16string(words.advice);
+}
+
+// A batch left unfinished by a killed program that could not be taken back
+// when the window or sumetora-csv started.
+inline std::u16string leftBatchRefusal(const EditResult& result)
+{
+    const RefusalWords words = refusalWords(result, fromUtf8(result.where.filename().string()));
+    if (result.status != EditStatus::leftUnfinished)
+        return words.cause + u"途中で止まった書き込みを取り消せません。" + std::u16string(words.advice);
+    return u"途中で止まった書き込みを" + unfinishedFiles(result) + u"から取り消せませんでした。" +
            std::u16string(words.advice);
 }
 

@@ -65,7 +65,7 @@ void Form1::onUndo()
         keepTyping(*typing);
         return;
     }
-    finishEdit(result, edit.fname, ControlEvent::undone, true, {typing, kPickAgain});
+    finishEdit(result, fileAtFault(edit, result), ControlEvent::undone, true, {typing, kPickAgain});
 }
 
 }  // namespace sumetora::ui

@@ -24,7 +24,7 @@ struct DeletedRecord {
     std::optional<RecordSnapshot> before;  // the record it followed
 };
 
-// An import: the records it added at the end of each file, taken back as one.
+// An import: the files it added records to, taken back as one.
 struct ImportedRecords {
     std::vector<AppendedRecords> files;
 };
@@ -39,5 +39,9 @@ struct SavedEdit {
 // puts a deleted record back after the one it followed, or cuts the records
 // of an import off the end of every file it added to.
 EditResult undo(const SavedEdit& edit);
+
+// The kana file an undo's refusal is about: for an import, the file that
+// stopped it.
+std::u16string fileAtFault(const SavedEdit& edit, const EditResult& refusal);
 
 }  // namespace sumetora::ui

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "store/edits/folder_lock.h"
+#include "store/format/kana_catalogue.h"
 #include "support/kana_fixture.h"
 
 namespace sumetora {
@@ -56,6 +57,7 @@ TEST_F(CsvProgram, AWrongCommandLineShowsTheUsage)
         EXPECT_EQ(usage.err,
                   "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
                   "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
+                  "        sumetora-csv import --replace 読み込むCSVファイル データフォルダ\n"
                   "        （ファイル名が.xlsxで終わるときはExcelブック）\n"
                   "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n");
     }
@@ -70,11 +72,32 @@ TEST_F(CsvProgram, ImportAddsEveryRowToTheEndOfItsFileAndSaysHowMany)
     EXPECT_EQ(readBytes("data/かこ.txt"), kaishu + recordBytes(texts({u"", u"勝小吉", u"かつこきち"})) +
                                               recordBytes(texts({u"", u"小林一茶", u"こばやしいっさ"})));
     EXPECT_EQ(readBytes("data/さそ.txt"), recordBytes(texts({u"", u"坂本龍馬", u"さかもとりょうま"})));
-    EXPECT_EQ(readBytes("data/やわ.txt"), "") << "every kana file is there after an import";
+    for (const KanaFile& file : kKanaFiles)
+        EXPECT_TRUE(std::filesystem::is_regular_file("data" / kanaPath(file.fileName)))
+            << "every kana file is there after an import";
 
     const ProgramRun exported = run("export data out.csv");
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, "4人を書き出しました。\n");
+}
+
+// Afterwards the files hold exactly the CSV's people, each file in the CSV's
+// order, and the program says what changed against the files before.
+TEST_F(CsvProgram, ReplaceLeavesExactlyTheCsvPeopleAndSaysWhatChanged)
+{
+    fixture::writeBytes("data/あい.txt", recordBytes(texts({u"", u"井伊直弼", u"いいなおすけ"})));
+    fixture::writeBytes("in.csv", "名前,読み,没年\n坂本龍馬,さかもとりょうま,1867\n勝海舟,かつかいしゅう,1899\n"
+                                  "勝小吉,かつこきち,\n");
+    const ProgramRun replaced = run("import --replace in.csv data");
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(replaced.out, "CSVの人物で置き換えました（2人を追加、1人を削除、1人を変更）。\n");
+    EXPECT_EQ(readBytes("data/あい.txt"), "");
+    EXPECT_EQ(readBytes("data/かこ.txt"), recordBytes(texts({u"", u"勝海舟", u"かつかいしゅう", u"", u"1899"})) +
+                                              recordBytes(texts({u"", u"勝小吉", u"かつこきち"})));
+    EXPECT_EQ(readBytes("data/さそ.txt"), recordBytes(texts({u"", u"坂本龍馬", u"さかもとりょうま", u"", u"1867"})));
+
+    const ProgramRun again = run("import --replace in.csv data");
+    EXPECT_EQ(again.out, "CSVの人物で置き換えました（0人を追加、0人を削除、0人を変更）。\n");
 }
 
 TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)

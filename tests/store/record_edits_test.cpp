@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "store/edits/edit_guard.h"
 #include "store/edits/folder_lock.h"
 #include "store/edits/record_edits.h"
 #include "store/reading/loadnames.h"
@@ -28,8 +29,6 @@ const std::string kA = fixture::recordBytes(texts({u"戦国", u"織田信長", u
 const std::string kB = fixture::recordBytes(texts({u"江戸", u"徳川家康", u"とくがわいえやす", u"1543", u"1616"}));
 const std::string kC = fixture::recordBytes(texts({u"平安", u"紫式部", u"むらさきしきぶ"}));
 const std::string kX = fixture::recordBytes(texts({u"鎌倉", u"源頼朝", u"みなもとのよりとも", u"1147", u"1199"}));
-
-std::string line(const std::string& record) { return record.substr(0, kLineSize); }
 
 class RecordEdits : public ::testing::Test {
 protected:
@@ -52,17 +51,17 @@ TEST_F(RecordEdits, OverwriteReplacesTheRecordOnlyWhileItHoldsWhatWasRead)
 TEST_F(RecordEdits, InsertGoesAfterTheRecordExpectedThere)
 {
     fixture::writeBytes(file, kA + kB);
-    const EditResult inserted = insertRecord(file, {1, kA}, line(kX));
+    const EditResult inserted = insertRecord(file, {1, kA}, kX);
     EXPECT_EQ(inserted.status, EditStatus::done);
     EXPECT_EQ(inserted.inserted, (RecordSnapshot{2, kX}));
     EXPECT_EQ(readBytes(file), kA + kX + kB);
 
-    EXPECT_EQ(insertRecord(file, {2, kA}, line(kC)).status, EditStatus::changedElsewhere);
-    EXPECT_EQ(insertRecord(file, {4, kB}, line(kC)).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(insertRecord(file, {2, kA}, kC).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(insertRecord(file, {4, kB}, kC).status, EditStatus::changedElsewhere);
     EXPECT_EQ(readBytes(file), kA + kX + kB);
 
-    EXPECT_EQ(insertRecord(file, {0, std::nullopt}, line(kC)).inserted, (RecordSnapshot{1, kC}));
-    EXPECT_EQ(insertRecord(file, {40, std::nullopt}, line(kC)).inserted, (RecordSnapshot{5, kC}))
+    EXPECT_EQ(insertRecord(file, {0, std::nullopt}, kC).inserted, (RecordSnapshot{1, kC}));
+    EXPECT_EQ(insertRecord(file, {40, std::nullopt}, kC).inserted, (RecordSnapshot{5, kC}))
         << "a place past the last record means last";
     EXPECT_EQ(readBytes(file), kC + kA + kX + kB + kC);
 }
@@ -91,7 +90,7 @@ TEST_F(RecordEdits, ARecordThatDiffersOnlyInItsLastByteIsChangedElsewhere)
     std::string readEarlier = kB;
     readEarlier.back() = ' ';
     EXPECT_EQ(overwriteRecord(file, {2, readEarlier}, kX).status, EditStatus::changedElsewhere);
-    EXPECT_EQ(insertRecord(file, {2, readEarlier}, line(kX)).status, EditStatus::changedElsewhere);
+    EXPECT_EQ(insertRecord(file, {2, readEarlier}, kX).status, EditStatus::changedElsewhere);
     EXPECT_EQ(dropRecord(file, {2, readEarlier}).status, EditStatus::changedElsewhere);
     EXPECT_EQ(readBytes(file), kA + kB);
 }
@@ -104,7 +103,7 @@ TEST_F(RecordEdits, ASaveCutOneByteShortIsRefusedAndChangesNothing)
     fixture::writeBytes(file, kA + kB);
     const EditResult result = [&] {
         const fixture::FileSizeLimit limit(3 * kRecordSize - 1);
-        return insertRecord(file, {2, kB}, line(kX));
+        return insertRecord(file, {2, kB}, kX);
     }();
     EXPECT_EQ(result.status, EditStatus::cannotWrite);
     EXPECT_EQ(readBytes(file), kA + kB);
@@ -115,7 +114,7 @@ TEST_F(RecordEdits, EveryEditRefusesADamagedFileNamingItsFirstDamagedRecord)
     const std::string damaged = kA + kB + kC + kX.substr(0, 100);
     fixture::writeBytes(file, damaged);
     for (const EditResult& result :
-         {overwriteRecord(file, {1, kA}, kX), insertRecord(file, {1, kA}, line(kX)), dropRecord(file, {2, kB})}) {
+         {overwriteRecord(file, {1, kA}, kX), insertRecord(file, {1, kA}, kX), dropRecord(file, {2, kB})}) {
         EXPECT_EQ(result.status, EditStatus::damaged);
         EXPECT_EQ(result.firstDamaged, 4);
     }
@@ -132,7 +131,7 @@ TEST_F(RecordEdits, AnEditWaitsWhileAnotherWindowHoldsTheFolderLock)
         released = true;
         otherWindow.reset();
     });
-    EXPECT_EQ(insertRecord(file, {1, kA}, line(kB)).status, EditStatus::done);
+    EXPECT_EQ(insertRecord(file, {1, kA}, kB).status, EditStatus::done);
     EXPECT_TRUE(released) << "the edit did not wait for the lock";
     release.join();
     EXPECT_EQ(readBytes(file), kA + kB);
@@ -147,7 +146,7 @@ TEST_F(RecordEdits, InsertsFromTwoProcessesAtOnceAreAllKept)
         for (int i = 0; i < kInserts; ++i) {
             const auto name = u"人物" + std::u16string(1, static_cast<char16_t>(u'Ａ' + process)) +
                               std::u16string(1, static_cast<char16_t>(u'０' + i % 10)) + (i >= 10 ? u"＋" : u"");
-            if (insertRecord(file, {0, std::nullopt}, line(fixture::recordBytes(texts({u"", name})))).status !=
+            if (insertRecord(file, {0, std::nullopt}, fixture::recordBytes(texts({u"", name}))).status !=
                 EditStatus::done)
                 return 1;
         }
@@ -168,7 +167,7 @@ TEST_F(RecordEdits, AFifoIsRefusedAndNeverWaitedOn)
         ::alarm(20);  // a blocked open ends the child instead of hanging the test
         int refused = 0;
         refused += overwriteRecord(file, {1, kA}, kX).status == EditStatus::cannotWrite;
-        refused += insertRecord(file, {0, std::nullopt}, line(kX)).status == EditStatus::cannotWrite;
+        refused += insertRecord(file, {0, std::nullopt}, kX).status == EditStatus::cannotWrite;
         refused += dropRecord(file, {1, kA}).status == EditStatus::cannotWrite;
         refused += loadnames(file).empty();
         return refused;
@@ -182,7 +181,7 @@ TEST_F(RecordEdits, ASymlinkedFileIsEditedAtItsTargetAndStaysALink)
     std::filesystem::create_directory("elsewhere");
     fixture::writeBytes("elsewhere/real.txt", kA + kB);
     std::filesystem::create_symlink("elsewhere/real.txt", file);
-    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::done);
+    EXPECT_EQ(insertRecord(file, {1, kA}, kX).status, EditStatus::done);
     EXPECT_EQ(dropRecord(file, {3, kB}).status, EditStatus::done);
     EXPECT_EQ(overwriteRecord(file, {1, kA}, kC).status, EditStatus::done);
     EXPECT_TRUE(std::filesystem::is_symlink(file));
@@ -204,7 +203,7 @@ TEST_F(RecordEdits, WindowsEditingOneFileThroughASymlinkFromTwoFoldersKeepEveryR
         for (int i = 0; i < kInserts; ++i) {
             const auto name = u"人物" + std::u16string(1, static_cast<char16_t>(u'Ａ' + process)) +
                               std::u16string(1, static_cast<char16_t>(u'Ａ' + i));
-            if (insertRecord(file, {0, std::nullopt}, line(fixture::recordBytes(texts({u"", name})))).status !=
+            if (insertRecord(file, {0, std::nullopt}, fixture::recordBytes(texts({u"", name}))).status !=
                 EditStatus::done)
                 return 1;
         }
@@ -221,7 +220,7 @@ TEST_F(RecordEdits, AFileWithSeveralHardLinksIsNotSplit)
 {
     fixture::writeBytes(file, kA + kB);
     std::filesystem::create_hard_link(file, "other-name.txt");
-    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::sharedByLinks);
+    EXPECT_EQ(insertRecord(file, {1, kA}, kX).status, EditStatus::sharedByLinks);
     EXPECT_EQ(dropRecord(file, {2, kB}).status, EditStatus::sharedByLinks);
     EXPECT_EQ(overwriteRecord(file, {2, kB}, kX).status, EditStatus::done) << "written in place, for both names";
     EXPECT_EQ(readBytes("other-name.txt"), kA + kX);
@@ -235,7 +234,7 @@ TEST_F(RecordEdits, AFileThisProcessMayNotWriteIsRefusedByEveryEdit)
     const int refusals = fixture::inChildWithoutOverride([&] {
         int refused = 0;
         refused += overwriteRecord(file, {2, kB}, kX).status == EditStatus::cannotWrite;
-        refused += insertRecord(file, {1, kA}, line(kX)).status == EditStatus::cannotWrite;
+        refused += insertRecord(file, {1, kA}, kX).status == EditStatus::cannotWrite;
         refused += dropRecord(file, {2, kB}).status == EditStatus::cannotWrite;
         return refused;
     });
@@ -248,7 +247,7 @@ TEST_F(RecordEdits, ARefusalNamesTheFolderOrLockFileAtFault)
 {
     fixture::writeBytes(file, kA + kB);
     std::filesystem::create_symlink("/dev/null", kLockFileName);
-    const EditResult symlinked = insertRecord(file, {1, kA}, line(kX));
+    const EditResult symlinked = insertRecord(file, {1, kA}, kX);
     EXPECT_EQ(symlinked.status, EditStatus::lockNotAFile);
     EXPECT_EQ(symlinked.where, folder.path() / kLockFileName);
 
@@ -267,7 +266,7 @@ TEST_F(RecordEdits, ARefusalNamesTheFolderOrLockFileAtFault)
     ASSERT_EQ(::chmod(std::string(kLockFileName).c_str(), 0666), 0);
     std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto readOnlyFolder = fixture::inChildWithoutOverride([&] {
-        const EditResult result = insertRecord(file, {1, kA}, line(kX));
+        const EditResult result = insertRecord(file, {1, kA}, kX);
         return result.status == EditStatus::folderNotWritable && result.where == folder.path() &&
                overwriteRecord(file, {2, kB}, kX).status == EditStatus::done;
     });
@@ -283,7 +282,7 @@ TEST_F(RecordEdits, AFullDeviceIsNamedAsTheCauseAndLeavesTheFileAsItWas)
         GTEST_SKIP() << "this process may not mount a small file system";
     fixture::writeBytes(file, kA + kB);
     device.fill();
-    EXPECT_EQ(insertRecord(file, {1, kA}, line(kX)).status, EditStatus::noSpace);
+    EXPECT_EQ(insertRecord(file, {1, kA}, kX).status, EditStatus::noSpace);
     EXPECT_EQ(dropRecord(file, {1, kA}).status, EditStatus::noSpace);
     EXPECT_EQ(readBytes(file), kA + kB);
     EXPECT_EQ(overwriteRecord(file, {2, kB}, kX).status, EditStatus::done) << "in place, it needs no room";
@@ -299,7 +298,7 @@ TEST_F(RecordEdits, ARewriteRemovesItsFilesLeftoverTemporariesOnlyAndKeepsModeAn
     for (const auto& name : {leftover, kept[0], kept[1], kept[2]})
         fixture::writeBytes(name, kC);
 
-    EXPECT_EQ(insertRecord(file, {2, kB}, line(kX)).status, EditStatus::done);
+    EXPECT_EQ(insertRecord(file, {2, kB}, kX).status, EditStatus::done);
     EXPECT_FALSE(std::filesystem::exists(leftover));
     for (const auto& name : kept)
         EXPECT_TRUE(std::filesystem::exists(name)) << name;
@@ -309,6 +308,67 @@ TEST_F(RecordEdits, ARewriteRemovesItsFilesLeftoverTemporariesOnlyAndKeepsModeAn
     EXPECT_EQ(info.st_uid, 4321u);
     EXPECT_EQ(info.st_gid, 8765u);
     EXPECT_EQ(readBytes(file), kA + kB + kX);
+}
+
+// What Overwrite asked of the disk, each file named as the kernel names it.
+std::vector<std::string> syncs;
+
+int recordSync(int fd)
+{
+    syncs.push_back(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).string());
+    return ::fsync(fd);
+}
+
+// Written in place, the record must reach the disk before the save reports
+// done: a crash after the window says so must not lose it.
+TEST_F(RecordEdits, OverwriteFlushesTheFileBeforeItReportsDone)
+{
+    fixture::writeBytes(file, kA + kB);
+    syncs.clear();
+    EXPECT_EQ(overwriteRecord(file, {2, kB}, kX, ReplaceCalls{.sync = recordSync}).status, EditStatus::done);
+    EXPECT_EQ(syncs, std::vector<std::string>{(folder.path() / file).string()});
+    EXPECT_EQ(readBytes(file), kA + kX);
+}
+
+// A record number of the window counts to 32,767: Register stops there, naming
+// the file, while a file that holds more is still read and changed in place.
+TEST_F(RecordEdits, RegisterRefusesAFileThatHoldsTheMostRecordsAlready)
+{
+    std::string full;
+    for (RecordNumber n = 0; n < kMostRecords; ++n)
+        full += kA;
+    fixture::writeBytes(file, full);
+    const EditResult refused = insertRecord(file, {0, std::nullopt}, kX);
+    EXPECT_EQ(refused.status, EditStatus::tooManyRecords);
+    EXPECT_EQ(refused.where, folder.path() / file);
+    EXPECT_EQ(std::filesystem::file_size(file), full.size());
+
+    fixture::writeBytes(file, full + kB);
+    EXPECT_EQ(overwriteRecord(file, {kMostRecords + 1, kB}, kX).status, EditStatus::done);
+    EXPECT_EQ(dropRecord(file, {kMostRecords + 1, kX}).status, EditStatus::done);
+    EXPECT_EQ(insertRecord(file, {0, std::nullopt}, kX).status, EditStatus::tooManyRecords);
+}
+
+// Another user's symlink planted in a shared folder must not make this
+// user's save write this user's files: every edit refuses it, naming the
+// link; a link of this user or of root is followed.
+TEST_F(RecordEdits, ASymlinkOfAnotherUserIsNotFollowed)
+{
+    std::filesystem::create_directory("mine");
+    fixture::writeBytes("mine/real.txt", kA + kB);
+    std::filesystem::create_symlink("mine/real.txt", file);
+    ASSERT_EQ(::lchown(file.c_str(), 4321, 4321), 0);  // the tests run as root
+    for (const EditResult& result :
+         {overwriteRecord(file, {1, kA}, kX), insertRecord(file, {1, kA}, kX), dropRecord(file, {2, kB})}) {
+        EXPECT_EQ(result.status, EditStatus::linkOfAnotherUser);
+        EXPECT_EQ(result.where, folder.path() / file);
+    }
+    EXPECT_EQ(readBytes("mine/real.txt"), kA + kB);
+
+    ASSERT_EQ(::lchown(file.c_str(), 0, 0), 0);
+    EXPECT_EQ(overwriteRecord(file, {1, kA}, kX).status, EditStatus::done) << "root's link is followed";
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(readBytes("mine/real.txt"), kX + kB);
 }
 
 }  // namespace

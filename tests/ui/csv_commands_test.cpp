@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "support/small_device.h"
 #include "window_fixture.h"
 
 namespace sumetora::ui::testing {
@@ -112,6 +113,48 @@ TEST_F(CsvCommandsTest, ImportAsksWhetherToSkipPeopleAlreadyStored)
               (ShownMessage{u"読み込む1人はすべて同じ内容ですでに登録されているため、何も読み込みませんでした。",
                             u"CSVから読み込む", MessageButtons::ok}));
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kaishu, kokichi}));
+}
+
+// An import is refused in the words of a refused save, naming the cause.
+TEST_F(CsvCommandsTest, AnImportOnAFullDiskSaysSoAndWritesNothing)
+{
+    const fixture::SmallDevice device(folder.path());
+    if (!device.mounted())
+        GTEST_SKIP() << "this process may not mount a small file system";
+    writeFile(u"かこ.txt", {kaishu});
+    fixture::writeBytes("in.csv", "名前,読み\n勝小吉,かつこきち\n坂本龍馬,さかもとりょうま\n");
+    start();
+    device.fill();
+    services.willChoose(std::filesystem::path("in.csv"));
+    services.willAnswer(MessageAnswer::yes);
+    clickMenu(ControlId::importItem);
+    EXPECT_EQ(
+        services.messages.back(),
+        (ShownMessage{u"ディスクに空きがないため、「かこ.txt」に書き込めません。空きを作ってからやり直してください。",
+                      u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+    EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
+}
+
+// The file and the record at fault, not the first file the import wrote.
+TEST_F(CsvCommandsTest, ARefusedUndoOfAnImportNamesTheFileAndRecordAtFault)
+{
+    writeFile(u"かこ.txt", {kaishu});
+    fixture::writeBytes("in.csv", "名前,読み\n勝小吉,かつこきち\n坂本龍馬,さかもとりょうま\n");
+    start();
+    services.willChoose(std::filesystem::path("in.csv"));
+    services.willAnswer(MessageAnswer::yes);
+    clickMenu(ControlId::importItem);
+    const std::string damaged = recordsBytes({ryoma}) + "partial record";
+    fixture::writeBytes(kanaPath(u"さそ.txt"), damaged);
+
+    clickMenu(ControlId::undoItem);
+    EXPECT_EQ(services.messages.back(),
+              (ShownMessage{u"「さそ.txt」は2件目から形式が崩れているため、変更を元に戻せません。", u"エラー",
+                            MessageButtons::ok}));
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kokichi}));
+    EXPECT_EQ(fileBytes(u"さそ.txt"), damaged);
+    EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled()) << "kept for another try";
 }
 
 TEST_F(CsvCommandsTest, AnImportWithWrongRowsShowsThemAllInOneBoxAndWritesNothing)

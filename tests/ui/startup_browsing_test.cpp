@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "store/edits/batch_journal.h"
+#include "store/edits/temporary_files.h"
 #include "store/format/kana_catalogue.h"
 #include "window_fixture.h"
 
@@ -12,6 +14,26 @@ const FieldTexts nobunaga = person({u"戦国", u"織田信長", u"おだのぶ�
                                     u"本能寺で倒れる。", u"『信長記』", u"是非に及ばず", u"吉法師"});
 const FieldTexts hideyoshi = person({u"安土桃山", u"豊臣秀吉", u"とよとみひでよし", u"1537", u"1598"});
 const FieldTexts ieyasu = person({u"江戸", u"徳川家康", u"とくがわいえやす", u"1543", u"1616?"});
+
+// An import killed after あい.txt was replaced: the window puts it back
+// before it lists anybody.
+TEST_F(BrowsingTest, StartTakesBackABatchAKilledProgramLeft)
+{
+    writeFile(u"あい.txt", {nobunaga});
+    const auto ai = folder.path() / kanaPath(u"あい.txt");
+    const auto temporary = folder.path() / ".あい.txt.sumetora-Ab12Cd";
+    fixture::writeBytes(temporary, recordsBytes({nobunaga, hideyoshi}));
+    ASSERT_EQ(writeJournal("", {{ai, temporary, backupPath(ai)}}, {}), WriteStatus::written);
+    std::filesystem::create_hard_link(ai, backupPath(ai));
+    std::filesystem::rename(temporary, ai);
+
+    start();
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({nobunaga}));
+    EXPECT_EQ(window().listBox(ControlId::namesList).count(), 1);
+    EXPECT_FALSE(std::filesystem::exists(journalPath("")));
+    EXPECT_FALSE(std::filesystem::exists(backupPath(ai)));
+    EXPECT_TRUE(services.messages.empty());
+}
 
 TEST_F(BrowsingTest, StartsOnAnEmptyFolderWithAnEmptyStartFileAndTheReadingSearch)
 {

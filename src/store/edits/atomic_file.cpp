@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,19 +10,14 @@
 
 namespace sumetora {
 
-namespace {
-
-void syncFolder(const std::filesystem::path& folder, const ReplaceCalls& calls)
+bool syncFolder(const std::filesystem::path& folder, const ReplaceCalls& calls)
 {
     const UniqueFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd)
-        calls.sync(fd.get());
+    return fd && calls.sync(fd.get()) == 0;
 }
 
-}  // namespace
-
-WriteStatus replaceFileAtomically(const std::filesystem::path& path, const UniqueFd& old,
-                                  const ContentWriter& writeContent, const ReplaceCalls& calls)
+std::variant<std::string, WriteStatus> writeTemporary(const std::filesystem::path& path, const UniqueFd& old,
+                                                      const ContentWriter& writeContent, const ReplaceCalls& calls)
 {
     std::string temporary = temporaryPattern(path);
     const int fd = ::mkstemp(temporary.data());
@@ -41,13 +35,26 @@ WriteStatus replaceFileAtomically(const std::filesystem::path& path, const Uniqu
     };
     check(::fchmod(fd, mode) == 0 && writeContent(fd) && calls.sync(fd) == 0);
     check(::close(fd) == 0);
-    if (!error)
-        check(calls.rename(temporary.c_str(), path.c_str()) == 0);
     if (error) {
         ::unlink(temporary.c_str());
         return failedWrite(*error);
     }
-    syncFolder(path.parent_path(), calls);
+    return temporary;
+}
+
+WriteStatus replaceFileAtomically(const std::filesystem::path& path, const UniqueFd& old,
+                                  const ContentWriter& writeContent, const ReplaceCalls& calls)
+{
+    const auto written = writeTemporary(path, old, writeContent, calls);
+    if (const auto* failure = std::get_if<WriteStatus>(&written))
+        return *failure;
+    const std::string& temporary = std::get<std::string>(written);
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return failedWrite(error);
+    }
+    (void)syncFolder(path.parent_path(), calls);  // the file is whole already; this only hastens the rename
     return WriteStatus::written;
 }
 

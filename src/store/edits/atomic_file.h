@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <variant>
 
 #include <stdio.h>
 #include <unistd.h>
@@ -15,18 +17,31 @@ namespace sumetora {
 // with errno telling why.
 using ContentWriter = std::function<bool(int fd)>;
 
-// The system calls that make a replace durable and visible. A test passes
-// its own, which call these, to see the order in which they are made.
+// The system calls that make a change durable and visible. A test passes its
+// own, which call these, to see the order in which they are made or to make
+// one of them fail.
 struct ReplaceCalls {
     int (*sync)(int fd) = ::fsync;
     int (*rename)(const char* from, const char* to) = ::rename;
+    int (*link)(const char* from, const char* to) = ::link;
+    int (*unlink)(const char* path) = ::unlink;
 };
 
-// Has writeContent fill a temporary file beside path, flushes it to disk and
-// renames it over path, giving it old's permissions, and its owner and group
-// where the process may set them (0644 and this user's when old is not
-// open), then flushes the folder. The temporary file is named by
-// temporaryPattern. On failure it is removed and path keeps its old content.
+// Has writeContent fill a new temporary file beside path and flushes it to
+// disk, giving it old's permissions, and its owner and group where the
+// process may set them (0644 and this user's when old is not open). The
+// temporary file is named by temporaryPattern. Returns its name, or why it
+// failed, the temporary then removed.
+std::variant<std::string, WriteStatus> writeTemporary(const std::filesystem::path& path, const UniqueFd& old,
+                                                      const ContentWriter& writeContent,
+                                                      const ReplaceCalls& calls = {});
+
+// Flushes a folder's entries to disk; false when the flush failed.
+bool syncFolder(const std::filesystem::path& folder, const ReplaceCalls& calls = {});
+
+// writeTemporary, then renames the temporary over path and flushes the
+// folder. On failure the temporary file is removed and path keeps its old
+// content.
 [[nodiscard]] WriteStatus replaceFileAtomically(const std::filesystem::path& path, const UniqueFd& old,
                                                 const ContentWriter& writeContent, const ReplaceCalls& calls = {});
 

@@ -4,17 +4,6 @@
 
 namespace sumetora {
 
-std::optional<std::filesystem::path> editedPath(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error))
-        return path;
-    auto target = std::filesystem::canonical(path, error);
-    if (error)
-        return std::nullopt;
-    return target;
-}
-
 std::variant<EditTarget, OpenFailure> openEditTarget(const std::filesystem::path& editedPath)
 {
     auto opened = openRegularFile(editedPath, O_RDWR | O_CREAT);

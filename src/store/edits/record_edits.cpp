@@ -5,70 +5,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include <unistd.h>
-
-#include "store/edits/edit_target.h"
-#include "store/edits/folder_lock.h"
-#include "store/edits/record_damage.h"
+#include "store/edits/edit_guard.h"
 #include "store/edits/rewritefile.h"
-#include "store/edits/temporary_files.h"
 #include "store/posix/fd_io.h"
 
 namespace sumetora {
 
 namespace {
-
-enum class Change { inPlace, wholeFile };
-
-// A path as a message shows it: absolute, "" being the working directory.
-std::filesystem::path shown(const std::filesystem::path& path)
-{
-    return (path.empty() ? std::filesystem::current_path() : std::filesystem::absolute(path)).lexically_normal();
-}
-
-EditResult refusedLock(FolderLock::Status status, const std::filesystem::path& folder)
-{
-    switch (status) {
-    case FolderLock::Status::busy:
-        return {EditStatus::busy};
-    case FolderLock::Status::notAFile:
-        return {.status = EditStatus::lockNotAFile, .where = shown(lockFilePath(folder))};
-    case FolderLock::Status::ownedByAnother:
-        return {.status = EditStatus::lockOfAnotherUser, .where = shown(lockFilePath(folder))};
-    case FolderLock::Status::folderNotWritable:
-        return {.status = EditStatus::folderNotWritable, .where = shown(folder)};
-    case FolderLock::Status::noSpace:
-        return {EditStatus::noSpace};
-    case FolderLock::Status::held:
-    case FolderLock::Status::unavailable:
-        break;
-    }
-    return {EditStatus::cannotWrite};
-}
-
-EditResult refusedOpen(OpenFailure failure, const std::filesystem::path& file)
-{
-    std::error_code ignored;
-    if (failure == OpenFailure::noSpace)
-        return {EditStatus::noSpace};
-    if (failure == OpenFailure::denied && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
-        return {.status = EditStatus::folderNotWritable, .where = shown(file.parent_path())};
-    return {EditStatus::cannotWrite};
-}
-
-EditResult refusedWrite(WriteStatus status, const std::filesystem::path& file)
-{
-    switch (status) {
-    case WriteStatus::folderNotWritable:
-        return {.status = EditStatus::folderNotWritable, .where = shown(file.parent_path())};
-    case WriteStatus::noSpace:
-        return {EditStatus::noSpace};
-    case WriteStatus::written:
-    case WriteStatus::failed:
-        break;
-    }
-    return {EditStatus::cannotWrite};
-}
 
 std::optional<std::string> readRecord(const EditTarget& file, RecordNumber n)
 {
@@ -83,60 +26,56 @@ bool stillHolds(const EditTarget& file, const RecordSnapshot& expected)
     return readRecord(file, expected.n) == expected.bytes;
 }
 
-// Everything an edit checks before it aims at its record, under the lock
-// that it holds until its change is written.
-EditResult edit(const std::filesystem::path& path, Change change, const std::function<EditResult(EditTarget&)>& apply)
+void requireRecord(std::string_view record)
 {
-    const auto target = editedPath(path);
-    if (!target)
-        return {EditStatus::cannotWrite};
-    const FolderLock lock(target->parent_path());
-    if (lock.status() != FolderLock::Status::held)
-        return refusedLock(lock.status(), target->parent_path());
-    auto opened = openEditTarget(*target);
-    if (const auto* failure = std::get_if<OpenFailure>(&opened))
-        return refusedOpen(*failure, *target);
-    EditTarget& file = std::get<EditTarget>(opened);
-    if (change == Change::wholeFile) {
-        if (file.links > 1)
-            return {EditStatus::sharedByLinks};
-        removeLeftoverTemporaries(file.path);
-    }
-    if (const auto damaged = firstDamagedRecord(file.fd.get()))
-        return {.status = EditStatus::damaged, .firstDamaged = *damaged};
-    return apply(file);
+    if (record.size() != kRecordSize || !record.ends_with("\r\n"))
+        throw std::invalid_argument("an edit takes one whole record, ended by CR LF");
+}
+
+// The guard, then the edit, under the lock the guard holds until it is written.
+EditResult edit(const std::filesystem::path& path, Change change, const std::function<EditResult(EditTarget&)>& apply,
+                const ReplaceCalls& calls = {})
+{
+    auto guarded = guardFiles(std::span(&path, 1), change, calls);
+    if (auto* refusal = std::get_if<EditResult>(&guarded))
+        return std::move(*refusal);
+    return apply(std::get<GuardedFiles>(guarded).files.front());
 }
 
 }  // namespace
 
-EditResult overwriteRecord(const std::filesystem::path& path, const RecordSnapshot& expected,
-                           std::string_view replacement)
+EditResult overwriteRecord(const std::filesystem::path& path, const RecordSnapshot& expected, std::string_view record,
+                           const ReplaceCalls& calls)
 {
-    if (replacement.size() != kRecordSize)
-        throw std::invalid_argument("a record to overwrite with must be a whole record");
-    return edit(path, Change::inPlace, [&](EditTarget& file) -> EditResult {
-        if (!stillHolds(file, expected))
-            return {EditStatus::changedElsewhere};
-        const int fd = file.fd.get();
-        if (!writeFully(fd, recordOffset(expected.n), replacement) || ::fdatasync(fd) != 0)
-            return refusedWrite(failedWrite(errno), file.path);
-        return {EditStatus::done};
-    });
+    requireRecord(record);
+    return edit(
+        path, Change::inPlace,
+        [&](EditTarget& file) -> EditResult {
+            if (!stillHolds(file, expected))
+                return {EditStatus::changedElsewhere};
+            const int fd = file.fd.get();
+            if (!writeFully(fd, recordOffset(expected.n), record) || calls.sync(fd) != 0)
+                return refusedWrite(failedWrite(errno), file.path);
+            return {EditStatus::done};
+        },
+        calls);
 }
 
-EditResult insertRecord(const std::filesystem::path& path, const InsertPlace& place, std::string_view line)
+EditResult insertRecord(const std::filesystem::path& path, const InsertPlace& place, std::string_view record)
 {
-    if (line.size() != kLineSize)
-        throw std::invalid_argument("a line to insert must be a whole record line");
+    requireRecord(record);
     return edit(path, Change::wholeFile, [&](EditTarget& file) -> EditResult {
         if (place.holding && !stillHolds(file, {place.after, *place.holding}))
             return {EditStatus::changedElsewhere};
         const auto records = static_cast<RecordNumber>(file.size / kRecordSize);
+        if (records >= kMostRecords)
+            return {.status = EditStatus::tooManyRecords, .where = file.path};
         const RecordNumber after = std::clamp<RecordNumber>(place.after, 0, records);
-        if (const auto written = rewriteOpenFile(file, file.path, InsertAfter{after, std::string(line)});
+        if (const auto written =
+                rewriteOpenFile(file, file.path, InsertAfter{after, std::string(record.substr(0, kLineSize))});
             written != WriteStatus::written)
             return refusedWrite(written, file.path);
-        return {.status = EditStatus::done, .inserted = RecordSnapshot{after + 1, std::string(line) + "\r\n"}};
+        return {.status = EditStatus::done, .inserted = RecordSnapshot{after + 1, std::string(record)}};
     });
 }
 

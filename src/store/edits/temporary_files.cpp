@@ -33,15 +33,21 @@ std::string temporaryPattern(const std::filesystem::path& path)
     return (path.parent_path() / (temporaryPrefix(path) + std::string(kRandomPart))).string();
 }
 
+std::filesystem::path backupPath(const std::filesystem::path& path)
+{
+    return path.parent_path() / (temporaryPrefix(path) + "old");
+}
+
 void removeLeftoverTemporaries(const std::filesystem::path& path)
 {
     const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     const std::string prefix = temporaryPrefix(path);
+    const std::string backup = backupPath(path).filename().string();
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
-        if (isTemporaryOf(it->path().filename().string(), prefix) && it->is_regular_file(ignored) &&
-            !it->is_symlink(ignored))
+        const std::string name = it->path().filename().string();
+        if ((isTemporaryOf(name, prefix) || name == backup) && it->is_regular_file(ignored) && !it->is_symlink(ignored))
             std::filesystem::remove(it->path(), ignored);
     }
 }

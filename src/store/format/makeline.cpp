@@ -15,6 +15,20 @@ bool holdsLineBreakOrNul(std::u16string_view text)
 
 }  // namespace
 
+void appendRecord(std::string& records, std::string_view line)
+{
+    records += line;
+    records += "\r\n";
+}
+
+std::string recordOf(std::string_view line)
+{
+    std::string record;
+    record.reserve(kRecordSize);
+    appendRecord(record, line);
+    return record;
+}
+
 std::variant<std::string, Refusal> makeline(const FieldTexts& texts) { return makeline(texts, {}, {}); }
 
 std::variant<std::string, Refusal> makeline(const FieldTexts& texts, std::string_view stored, KeptFields kept)

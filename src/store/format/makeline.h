@@ -24,6 +24,13 @@ struct Refusal {
 // NUL (they would break the line numbering), or a text longer than its width.
 std::variant<std::string, Refusal> makeline(const FieldTexts& texts);
 
+// A record as stored: line followed by its CR LF, added to the end of
+// records. The one place a record's line end is added.
+void appendRecord(std::string& records, std::string_view line);
+
+// appendRecord to nothing: the one record of line.
+std::string recordOf(std::string_view line);
+
 // The fields of a record to write back exactly as they are stored.
 using KeptFields = std::bitset<kFieldCount>;
 

@@ -9,15 +9,13 @@
 
 #include "csv_columns.h"
 #include "csv_writer.h"
+#include "folder_people.h"
 #include "store/edits/atomic_file.h"
 #include "store/edits/folder_lock.h"
-#include "store/edits/record_damage.h"
 #include "store/edits/temporary_files.h"
-#include "store/format/cp932_codec.h"
 #include "store/format/utf8.h"
 #include "store/posix/fd_io.h"
 #include "store/posix/regular_file.h"
-#include "whole_file.h"
 
 namespace sumetora::csv {
 
@@ -39,14 +37,6 @@ bool isDataFolder(const std::filesystem::path& folder)
     return std::filesystem::is_directory(folder.empty() ? "." : folder, error) &&
            std::ranges::any_of(kKanaFiles,
                                [&](const KanaFile& file) { return isThere(folder / kanaPath(file.fileName)); });
-}
-
-// A kana file's bytes; empty for a file that does not exist.
-std::optional<std::string> readKanaFile(const std::filesystem::path& path)
-{
-    if (!isThere(path))
-        return std::string();
-    return readWholeFile(path);
 }
 
 // The names a CSV never takes, wherever they stand: the window could no
@@ -111,47 +101,10 @@ std::string headerRow()
     return row;
 }
 
-// The stored text of a field: up to its first zero byte, without the fill
-// spaces at its end.
-std::string_view storedText(std::string_view field)
-{
-    field = field.substr(0, field.find('\0'));
-    const auto last = field.find_last_not_of(' ');
-    return field.substr(0, last == std::string_view::npos ? 0 : last + 1);
-}
-
-class RowWriter {
-public:
-    explicit RowWriter(std::u16string_view fileName) : fileName_(toUtf8(fileName)) {}
-
-    // Appends the record's row; the field whose bytes are not CP932 instead,
-    // leaving out as it was: a replacement character would be exported as
-    // if it were the person's text, and could not be imported back.
-    std::optional<FieldId> append(std::string& out, std::string_view record)
-    {
-        const std::size_t rowStart = out.size();
-        appendField(out, fileName_);
-        for (const FieldRow& fieldRow : kFields) {
-            out += ',';
-            Cp932Codec::instance().decode(storedText(record.substr(fieldRow.offset, fieldRow.width)), text_);
-            if (text_.find(Cp932Codec::kInvalid) != std::u16string::npos) {
-                out.resize(rowStart);
-                return fieldRow.id;
-            }
-            appendField(out, toUtf8(text_));
-        }
-        out += kRowEnd;
-        return std::nullopt;
-    }
-
-private:
-    std::string fileName_;
-    std::u16string text_;
-};
-
 }  // namespace
 
-ExportResult exportCsv(const std::filesystem::path& folder, const std::filesystem::path& out)
+ExportResult writeExport(const std::filesystem::path& folder, const std::filesystem::path& out,
+                         const ExportWriter& write)
 {
     if (!isDataFolder(folder))
         return {Status::notDataFolder};
@@ -165,41 +118,37 @@ ExportResult exportCsv(const std::filesystem::path& folder, const std::filesyste
     const bool written = replaceFileAtomically(path, old, [&](int fd) {
                              if (isNew && ::fchmod(fd, newFileMode()) != 0)
                                  return false;
-                             if (!writeAll(fd, headerRow()))
-                                 return false;
-                             std::string rows;
-                             for (const KanaFile& file : kKanaFiles) {
-                                 const auto bytes = readKanaFile(folder / kanaPath(file.fileName));
-                                 if (!bytes) {
-                                     result = {Status::cannotRead, &file};
-                                     return false;
-                                 }
-                                 const std::string_view data = *bytes;
-                                 RowWriter writer(file.fileName);
-                                 rows.clear();
-                                 for (std::size_t at = 0; at < data.size(); at += kRecordSize) {
-                                     const std::string_view record = data.substr(at, kRecordSize);
-                                     const auto number = static_cast<RecordNumber>(at / kRecordSize) + 1;
-                                     if (!isCleanRecord(record)) {
-                                         result = {Status::damaged, &file, number};
-                                         return false;
-                                     }
-                                     if (const auto badField = writer.append(rows, record)) {
-                                         result = {Status::notCp932, &file, number, *badField};
-                                         return false;
-                                     }
-                                     ++result.people;
-                                 }
-                                 if (!writeAll(fd, rows))
-                                     return false;
-                             }
-                             return true;
+                             return write(fd, result) && result.status == Status::done;
                          }) == WriteStatus::written;
     if (!written && result.status == Status::done)
         result = {Status::cannotWrite};
     if (!written)
         result.people = 0;
     return result;
+}
+
+ExportResult exportCsv(const std::filesystem::path& folder, const std::filesystem::path& out)
+{
+    constexpr std::size_t kFlushAt = 1 << 20;
+    return writeExport(folder, out, [&](int fd, ExportResult& result) {
+        if (!writeAll(fd, headerRow()))
+            return false;
+        std::string rows;
+        bool writing = true;
+        result = readFolderPeople(folder, [&](const KanaFile& file, const ExportedFields& fields) {
+            appendField(rows, toUtf8(file.fileName));
+            for (const std::string& field : fields) {
+                rows += ',';
+                appendField(rows, field);
+            }
+            rows += kRowEnd;
+            if (rows.size() >= kFlushAt) {
+                writing = writing && writeAll(fd, rows);
+                rows.clear();
+            }
+        });
+        return writing && writeAll(fd, rows);
+    });
 }
 
 }  // namespace sumetora::csv

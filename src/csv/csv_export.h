@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "store/format/field_table.h"
 #include "store/format/kana_catalogue.h"
@@ -36,5 +37,12 @@ struct ExportResult {
 // and owner, a new one gets 0666 less the umask. Temporaries left beside out
 // by an export that was killed are removed first.
 ExportResult exportCsv(const std::filesystem::path& folder, const std::filesystem::path& out);
+
+// Writes the file of an export (a CSV or a workbook) under the rules above:
+// write puts the whole file into the descriptor of out's temporary and sets
+// result (the people written, or why not); false when writing failed.
+using ExportWriter = std::function<bool(int fd, ExportResult& result)>;
+ExportResult writeExport(const std::filesystem::path& folder, const std::filesystem::path& out,
+                         const ExportWriter& write);
 
 }  // namespace sumetora::csv

@@ -46,6 +46,11 @@ ExportResult readFolderPeople(const std::filesystem::path& folder, const PersonV
                 return {ExportResult::Status::damaged, &file, static_cast<RecordNumber>(at / kRecordSize) + 1};
             for (std::size_t i = 0; i < kFieldCount; ++i) {
                 Cp932Codec::instance().decode(storedText(record.substr(kFields[i].offset, kFields[i].width)), text);
+                // A replacement character would be exported as if it were the
+                // person's text, and could not be imported back.
+                if (text.find(Cp932Codec::kInvalid) != std::u16string::npos)
+                    return {ExportResult::Status::notCp932, &file, static_cast<RecordNumber>(at / kRecordSize) + 1,
+                            kFields[i].id};
                 fields[i] = toUtf8(text);
             }
             visit(file, fields);

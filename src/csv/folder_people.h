@@ -18,8 +18,9 @@ using PersonVisitor = std::function<void(const KanaFile& file, const ExportedFie
 
 // Hands every person of the nine kana files of folder to visit, in catalogue
 // order and record order; a missing kana file holds nobody. Stops at the
-// first file that cannot be read or is damaged and says which (cannotRead,
-// damaged); otherwise done, with people counted.
+// first file that cannot be read or is damaged, or the first field whose
+// bytes are not CP932, and says which (cannotRead, damaged, notCp932);
+// otherwise done, with people counted.
 ExportResult readFolderPeople(const std::filesystem::path& folder, const PersonVisitor& visit);
 
 }  // namespace sumetora::csv

@@ -8,7 +8,6 @@
 
 #include "csv_columns.h"
 #include "folder_people.h"
-#include "store/edits/atomic_file.h"
 #include "store/format/utf8.h"
 #include "xlsx_escapes.h"
 
@@ -135,21 +134,15 @@ ExportResult exportXlsx(const std::filesystem::path& folder, const std::filesyst
         folder, [&](const KanaFile& file, const ExportedFields& fields) { widths.widen(personRow(file, fields)); });
     if (result.status != ExportResult::Status::done)
         return result;
-    const bool written = replaceFileAtomically(out, UniqueFd{}, [&](int fd) {
-                             // The library writes to a file name: the temporary file by its descriptor.
-                             SheetWriter sheet("/proc/self/fd/" + std::to_string(fd));
-                             sheet.sizeColumns(widths);
-                             sheet.write(headerRow());
-                             result = readFolderPeople(folder, [&](const KanaFile& file, const ExportedFields& fields) {
-                                 sheet.write(personRow(file, fields));
-                             });
-                             return sheet.close() && result.status == ExportResult::Status::done;
-                         }) == WriteStatus::written;
-    if (!written && result.status == ExportResult::Status::done)
-        result = {ExportResult::Status::cannotWrite};
-    if (!written)
-        result.people = 0;
-    return result;
+    return writeExport(folder, out, [&](int fd, ExportResult& written) {
+        // The library writes to a file name: the temporary file by its descriptor.
+        SheetWriter sheet("/proc/self/fd/" + std::to_string(fd));
+        sheet.sizeColumns(widths);
+        sheet.write(headerRow());
+        written = readFolderPeople(
+            folder, [&](const KanaFile& file, const ExportedFields& fields) { sheet.write(personRow(file, fields)); });
+        return sheet.close();
+    });
 }
 
 }  // namespace sumetora::csv

@@ -160,7 +160,7 @@ void Form1::onImport(ExchangeFile file)
         return;
     }
     status_.tell(importNews(format.kind, plan.people(), fileName(*path)));
-    ImportedRecords imported;
+    ImportedRecords imported{.files = {}, .people = plan.people()};
     for (std::size_t i = 0; i < plan.files.size(); ++i)
         imported.files.push_back({kanaPath(plan.files[i].file->fileName), result.written[i]});
     remember({std::u16string(atFault), std::move(imported)});

@@ -19,10 +19,7 @@ std::u16string savedWords(const SavedEdit& edit)
         return savedPerson(trimmedName(overwritten->written.bytes), kOverwriteTitle);
     if (const auto* deleted = std::get_if<DeletedRecord>(&edit.change))
         return savedPerson(trimmedName(deleted->deleted.bytes), kDeleteTitle);
-    std::size_t people = 0;
-    for (const AppendedRecords& file : std::get<ImportedRecords>(edit.change).files)
-        people += file.records.size() / kRecordSize;
-    return importedPeople(static_cast<std::int64_t>(people));
+    return importedPeople(std::get<ImportedRecords>(edit.change).people);
 }
 
 }  // namespace

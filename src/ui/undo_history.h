@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,6 +28,7 @@ struct DeletedRecord {
 // An import: the files it added records to, taken back as one.
 struct ImportedRecords {
     std::vector<AppendedRecords> files;
+    std::int64_t people = 0;  // how 元に戻す names the import
 };
 
 struct SavedEdit {

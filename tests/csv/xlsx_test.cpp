@@ -117,7 +117,7 @@ TEST_F(Workbook, ADamagedFileOrAFolderThatIsNotThereWritesNoWorkbook)
     fixture::writeBytes(from / "かこ.txt", record + record.substr(0, 100));
     const ExportResult result = exportXlsx(from, "people.xlsx");
     EXPECT_EQ(result.status, ExportResult::Status::damaged);
-    EXPECT_EQ(result.firstDamaged, 2);
+    EXPECT_EQ(result.record, 2);
     EXPECT_EQ(readBytes("people.xlsx"), "old");
 
     fixture::writeBytes(from / "かこ.txt", record);

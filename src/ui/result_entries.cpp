@@ -1,38 +1,45 @@
+#include <algorithm>
+
 #include "form1.h"
 #include "search/record_field.h"
 
 namespace sumetora::ui {
 
 // List2 shows the trimmed name of each record behind it.
-void Form1::listResults()
+std::u16string Form1::resultEntry(std::string_view record) { return trimmedName(record); }
+
+void Form1::listResults(std::vector<std::u16string> entries)
 {
-    std::vector<std::u16string> names;
-    names.reserve(results_.size());
-    for (const FoundRecord& found : results_)
-        names.push_back(trimmedName(found.bytes));
     controls_.listBox(ControlId::resultsList).clear();
-    controls_.listBox(ControlId::resultsList).addItems(std::move(names));
+    controls_.listBox(ControlId::resultsList).addItems(std::move(entries));
 }
 
 // An entry whose record was overwritten by this window, or put back by an
 // undo, opens the record as it now is and shows its name.
 void Form1::followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after)
 {
-    bool followed = false;
-    for (FoundRecord& found : results_) {
-        if (found.fname == file && found.n == before.n && found.bytes == before.bytes) {
-            found.bytes = after.bytes;
-            followed = true;
+    const RecordFingerprint was = fingerprintOf(before.bytes);
+    const auto followed = [&](const FoundRecord& found) {
+        return found.fname() == file && found.n == before.n && found.fingerprint == was;
+    };
+    if (std::ranges::none_of(results_, followed))
+        return;
+    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        if (followed(results_[i])) {
+            results_[i].fingerprint = fingerprintOf(after.bytes);
+            entries[i] = resultEntry(after.bytes);
         }
     }
-    if (followed)
-        listResults();
+    listResults(std::move(entries));
 }
 
 void Form1::forgetResult(int entry)
 {
+    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
     results_.erase(results_.begin() + entry);
-    listResults();
+    entries.erase(entries.begin() + entry);
+    listResults(std::move(entries));
 }
 
 }  // namespace sumetora::ui

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "search/found_record.h"
 #include "search/record_field.h"
 #include "store/format/utf8.h"
@@ -25,12 +27,12 @@ inline std::string shown(const std::vector<std::u16string>& names)
     return text;
 }
 
-inline std::string shown(const std::vector<FoundRecord>& found)
+// The entries of a search made with trimmedName, after checking that there is
+// one for each record.
+inline std::string shown(const FoundRecords& found)
 {
-    std::vector<std::u16string> names;
-    for (const auto& record : found)
-        names.push_back(trimmedName(record.bytes));
-    return shown(names);
+    EXPECT_EQ(found.entries.size(), found.records.size());
+    return shown(found.entries);
 }
 
 // Three of the nine kana files; the six others are missing until a scan

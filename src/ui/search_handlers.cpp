@@ -44,12 +44,13 @@ void Form1::onSearch()
     applyControlStates(controls_, ControlEvent::search);
     const std::u16string query = controls_.textBox(ControlId::queryBox).text();
     listing_ = searchListing(modeCaption(controls_, kop_), query);
+    // The list of the last search goes first, so that two lists of a hundred
+    // thousand entries are never held at once.
     results_ = {};
     openedEntry_.reset();
-    if (kop_ == SearchMode::era) {  // the era mode searches from the era list
-        listResults({});
+    listResults({});
+    if (kop_ == SearchMode::era)  // the era mode searches from the era list
         return;
-    }
     TextSearchResult result = textsearch(kop_, query, resultEntry);
     if (result.fname)
         fname_ = *result.fname;

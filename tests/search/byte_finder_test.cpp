@@ -17,19 +17,20 @@ TEST(ByteFinder, FindsTheFirstPlaceFromWhereItLooks)
     } cases[] = {
         {"abc", "abc", 0, 0},
         {"abc", "xxabcabc", 3, 5},
-        {"abc", "ab", 0, ByteFinder::npos},                          // longer than the text
-        {"abc", "abc", 1, ByteFinder::npos},                         // no room left from there
-        {"abc", "abc", 9, ByteFinder::npos},                         // from past the end
-        {"a", std::string(31, 'b') + "a", 0, 31},                    // the last byte, past the lanes
-        {"ac", std::string(16, 'a') + "c", 0, 15},                   // across two rows of lanes
-        {"axc", std::string(20, ' ') + "abcaxc", 0, 23},             // first and last alone are not enough
-        {"abc", tail40, 0, 37},                                      // in the bytes after the last row
-        {"\x8c\x9f\x92\x6e", "\x81\x40\x8c\x9f\x92\x6e", 0, 2},      // bytes over 0x7F
+        {"abc", "ab", 0, ByteFinder::npos},                      // longer than the text
+        {"abc", "abc", 1, ByteFinder::npos},                     // no room left from there
+        {"abc", "abc", 9, ByteFinder::npos},                     // from past the end
+        {"a", std::string(31, 'b') + "a", 0, 31},                // the last byte, past the lanes
+        {"ac", std::string(16, 'a') + "c", 0, 15},               // across two rows of lanes
+        {"axc", std::string(20, ' ') + "abcaxc", 0, 23},         // first and last alone are not enough
+        {"abc", tail40, 0, 37},                                  // in the bytes after the last row
+        {"\x8c\x9f\x92\x6e", "\x81\x40\x8c\x9f\x92\x6e", 0, 2},  // bytes over 0x7F
         {"", "abc", 2, 2},
         {"", "abc", 4, ByteFinder::npos},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ByteFinder(c.needle).find(c.text, c.from), c.place) << c.needle << " in " << c.text << " from " << c.from;
+        EXPECT_EQ(ByteFinder(c.needle).find(c.text, c.from), c.place)
+            << c.needle << " in " << c.text << " from " << c.from;
 }
 
 // Against the standard library's find over texts of every length up to a few

@@ -135,7 +135,7 @@ pasted_ms=$(bench_median "$work/search.csv" BM_TextSearch/name_pasted_list)
 goal "BM_TextSearch/name_pasted_list" "$pasted_ms" "$(ratio "$pasted_ms" "$name_ms") ÷name" "≤ 2"
 
 echo "CSV, the nine files:"
-"$build/src/csv/sumetora-csv" export "$work/kana" "$work/all.csv" >/dev/null
+"$build/src/csv_tool/sumetora-csv" export "$work/kana" "$work/all.csv" >/dev/null
 # iconv has no CP932 code for the byte order mark: its reference reads the rows alone.
 tail -c +4 "$work/all.csv" >"$work/rows.csv"
 iconv_export=$(median_ms "iconv -f CP932 -t UTF-8 ${files[*]} >$work/iconv.csv")

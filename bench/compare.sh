@@ -6,9 +6,13 @@
 #                                   offscreen and on Xvfb, with starter files and full files;
 #                                   an empty window with one line of Japanese is timed
 #                                   too, for the part that any Japanese text costs
-#   every search over the nine files at most 0.15 x  ripgrep
+#   every search over the nine files at most 0.15 x  ripgrep, in the search library and
+#                                   through the window's logic (List2 filled, the title)
 #   CSV export of the nine files    at most 1.5 x  iconv -f CP932 -t UTF-8 FILES > one file
 #   CSV import into an empty folder at most 2 x  iconv -f UTF-8 -t CP932 CSV > one file && sync it
+#   the window's resident memory    at most 1.5 x  an empty Qt window after a search of
+#                                   over 100,000 hits, 1.25 x idle with the starter files,
+#                                   the same after each of five searches
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
 set -euo pipefail
@@ -16,8 +20,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target store_bench window_save_bench search_bench csv_bench make_kana_files bare_window \
-  bare_label_window window_first_paint starter_dictionary sumetora-csv >/dev/null
+cmake --build "$build" --target store_bench window_save_bench search_bench window_search_bench csv_bench \
+  make_kana_files bare_window bare_label_window window_first_paint window_memory starter_dictionary sumetora-csv >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -52,6 +56,8 @@ goal() { printf '  %-40s %10s %10s %8s\n' "$@"; }
   --benchmark_format=csv 2>/dev/null >>"$work/store.csv"
 "$build/bench/search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/search.csv"
+"$build/bench/window_search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null >>"$work/search.csv"
 "$build/bench/csv_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$work/csv.csv"
 
@@ -117,6 +123,9 @@ BM_TextSearch/alias 丸
 BM_TextSearch/works 政宗
 BM_TextSearch/all_fields 検地
 BM_Erasearch 安土桃山
+BM_WindowSearch/name 織田
+BM_WindowSearch/phrase 検地
+BM_WindowSearch/all_fields 検地
 QUERIES
 for b in BM_TextSearch/reading BM_FindMovedRecord; do
   goal "$b" "$(bench_median "$work/search.csv" "$b")"
@@ -126,7 +135,7 @@ pasted_ms=$(bench_median "$work/search.csv" BM_TextSearch/name_pasted_list)
 goal "BM_TextSearch/name_pasted_list" "$pasted_ms" "$(ratio "$pasted_ms" "$name_ms") ÷name" "≤ 2"
 
 echo "CSV, the nine files:"
-"$build/src/csv/sumetora-csv" export "$work/kana" "$work/all.csv" >/dev/null
+"$build/src/csv_tool/sumetora-csv" export "$work/kana" "$work/all.csv" >/dev/null
 # iconv has no CP932 code for the byte order mark: its reference reads the rows alone.
 tail -c +4 "$work/all.csv" >"$work/rows.csv"
 iconv_export=$(median_ms "iconv -f CP932 -t UTF-8 ${files[*]} >$work/iconv.csv")
@@ -138,3 +147,17 @@ m=$(bench_median "$work/csv.csv" BM_ExportCsv)
 goal BM_ExportCsv "$m" "$(ratio "$m" "$iconv_export")" "≤ 1.5"
 m=$(bench_median "$work/csv.csv" BM_ImportCsv)
 goal BM_ImportCsv "$m" "$(ratio "$m" "$iconv_import")" "≤ 2"
+
+echo "Resident memory (KB), offscreen, after the first paint and after each search of the phrase 検地:"
+bare_kb=$(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" bare 2>/dev/null |
+  awk '$1 == "idle" { print $2 }')
+starter_kb=$(cd "$work/starter" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" 2>/dev/null |
+  awk '$1 == "idle" { print $2 }')
+goal measure KB "÷bare" target
+goal "bare window" "$bare_kb"
+goal "window, starter files, idle" "$starter_kb" "$(ratio "$starter_kb" "$bare_kb")" "≤ 1.25"
+(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" 2>/dev/null) |
+  while read -r what count kb; do
+    [ "$what" = idle ] && { kb=$count; count=""; }
+    goal "window, full files, $what $count" "$kb" "$(ratio "$kb" "$bare_kb")" "$([ "$what" = search ] && echo "≤ 1.5")"
+  done

@@ -3,10 +3,14 @@
 #include "bench_files.h"
 #include "search/erasearch.h"
 #include "search/found_record.h"
+#include "search/record_field.h"
 #include "search/textsearch.h"
 
 namespace sumetora {
 namespace {
+
+// A result entry of the name alone.
+std::u16string nameEntry(const KanaFile&, std::string_view record) { return trimmedName(record); }
 
 // The queries compare.sh hands to grep and ripgrep as well.
 void BM_TextSearch(benchmark::State& state, SearchMode mode, std::u16string query)
@@ -14,7 +18,7 @@ void BM_TextSearch(benchmark::State& state, SearchMode mode, std::u16string quer
     bench::useKanaFolder();
     std::size_t found = 0;
     for (auto _ : state)
-        found = textsearch(mode, query).found.size();
+        found = textsearch(mode, query, nameEntry).found.records.size();
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK_CAPTURE(BM_TextSearch, name, SearchMode::name, u"織田")->Unit(benchmark::kMillisecond);
@@ -34,19 +38,19 @@ void BM_Erasearch(benchmark::State& state)
     bench::useKanaFolder();
     std::size_t found = 0;
     for (auto _ : state)
-        found = erasearch(u"安土桃山").size();
+        found = erasearch(u"安土桃山", nameEntry).records.size();
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(BM_Erasearch)->Unit(benchmark::kMillisecond);
 
 // Opening a result whose record moved since the search (another program
-// inserted a person before it) looks for its bytes through its whole file.
+// inserted a person before it) looks for its fingerprint through its whole file.
 void BM_FindMovedRecord(benchmark::State& state)
 {
     bench::useKanaFolder();
-    const std::u16string fname(kKanaFiles[2].fileName);
-    const std::string last = fixture::readBytes(kanaPath(fname)).substr(recordOffset(bench::kRecordsPerFile));
-    const FoundRecord moved{fname, 1, last, false};
+    const KanaFile& file = kKanaFiles[2];
+    const std::string last = fixture::readBytes(kanaPath(file.fileName)).substr(recordOffset(bench::kRecordsPerFile));
+    const FoundRecord moved{&file, 1, fingerprintOf(last), false};
     for (auto _ : state)
         benchmark::DoNotOptimize(findRecordAgain(moved));
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
+#include "bench_window.h"
 #include "ui/form1.h"
 
 namespace sumetora {
@@ -11,29 +12,6 @@ namespace {
 
 constexpr int kRecords = static_cast<int>(bench::kRecordsPerFile);
 constexpr int kMiddle = kRecords / 2;
-
-// Answers Yes to Delete's question, the only box these clicks show.
-class AnsweringYes : public ui::WindowServices {
-public:
-    ui::MessageAnswer message(std::u16string_view, std::u16string_view, ui::MessageButtons) override
-    {
-        return ui::MessageAnswer::yes;
-    }
-    void beep() override {}
-    void setTitle(std::u16string_view) override {}
-    void repaint() override {}
-    void quit() override {}
-    std::optional<std::filesystem::path> chooseFile(ui::FileDialogKind, std::u16string_view,
-                                                    std::u16string_view) override
-    {
-        return std::nullopt;
-    }
-    void copyText(std::u16string_view) override {}
-    std::optional<int> savedZoom() override { return std::nullopt; }
-    void saveZoom(int) override {}
-    void applyZoom(int) override {}
-    void showUsage(std::u16string_view) override {}
-};
 
 class Window {
 public:
@@ -64,7 +42,7 @@ public:
 private:
     ui::WindowControls& controls() { return form_.controls(); }
 
-    AnsweringYes services_;
+    bench::AnsweringYes services_;
     ui::Form1 form_{services_};
     FieldTexts person_ = fixture::generatePersons(kKanaFiles[0], 1, 99).front();
 };

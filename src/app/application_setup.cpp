@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -33,6 +35,11 @@ QIcon programIcon()
 
 void setUpApplication(QApplication& application)
 {
+    // Large blocks, such as the lists of a search of a hundred thousand
+    // people, always get pages of their own, handed back when freed. Left to
+    // itself glibc raises this bound once the first such block is freed, and
+    // every later search's lists then come from the heap and leave it larger.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

@@ -1,7 +1,6 @@
 #include "any_field_match.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cp932_bytes.h"
 #include "record_field.h"
@@ -9,10 +8,11 @@
 
 namespace sumetora {
 
-AnyFieldMatch::AnyFieldMatch(std::u16string_view query) : contains_(query), queryBytes_(uniqueCp932Bytes(query))
+AnyFieldMatch::AnyFieldMatch(std::u16string_view query) : contains_(query)
 {
-    if (queryBytes_ && queryBytes_->empty())
-        queryBytes_.reset();  // an empty query is in every record but matches only a field that is not empty
+    // An empty query is in every record but matches only a field that is not empty.
+    if (auto bytes = uniqueCp932Bytes(query); bytes && !bytes->empty())
+        queryBytes_.emplace(std::move(*bytes));
 }
 
 // One pass over the whole record: most records hold the query's bytes
@@ -22,16 +22,13 @@ bool AnyFieldMatch::matches(std::string_view record)
     if (!queryBytes_)
         return std::ranges::any_of(
             kFields, [&](const FieldRow& fieldRow) { return contains_.matches(trimmedField(record, fieldRow.id)); });
-    const std::string& needle = *queryBytes_;
-    for (std::size_t from = 0; from + needle.size() <= record.size(); ++from) {
-        const void* hit = ::memmem(record.data() + from, record.size() - from, needle.data(), needle.size());
-        if (!hit)
+    for (std::size_t from = 0;; ++from) {
+        from = queryBytes_->find(record, from);
+        if (from == ByteFinder::npos)
             return false;
-        from = static_cast<std::size_t>(static_cast<const char*>(hit) - record.data());
         if (occursInItsField(record, from))
             return true;
     }
-    return false;
 }
 
 // The occurrence at pos counts when it lies inside its field as trimmed and
@@ -46,7 +43,8 @@ bool AnyFieldMatch::occursInItsField(std::string_view record, std::size_t pos) c
     if (field.empty())
         return false;
     const auto start = static_cast<std::size_t>(field.data() - record.data());
-    return pos >= start && pos + queryBytes_->size() <= start + field.size() && startsCharacter(field, pos - start);
+    return pos >= start && pos + queryBytes_->needle().size() <= start + field.size() &&
+           startsCharacter(field, pos - start);
 }
 
 }  // namespace sumetora

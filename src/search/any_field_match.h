@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "byte_finder.h"
 #include "contains_matcher.h"
 
 namespace sumetora {
@@ -24,7 +25,7 @@ private:
     ContainsMatcher contains_;
     // The query's bytes, when finding them proves finding the query: then a
     // record without them anywhere is passed over without looking at its fields.
-    std::optional<std::string> queryBytes_;
+    std::optional<ByteFinder> queryBytes_;
 };
 
 }  // namespace sumetora

@@ -1,14 +1,23 @@
 #include "contains_matcher.h"
 
-#include <cstring>
-
 #include "cp932_bytes.h"
 #include "store/format/cp932_codec.h"
 
 namespace sumetora {
 
+namespace {
+
+std::optional<ByteFinder> finderOf(std::optional<std::string> bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    return ByteFinder(std::move(*bytes));
+}
+
+}  // namespace
+
 ContainsMatcher::ContainsMatcher(std::u16string_view query)
-    : query_(query), queryBytes_(uniqueCp932Bytes(query)),
+    : query_(query), queryBytes_(finderOf(uniqueCp932Bytes(query))),
       encodable_(queryBytes_ || Cp932Codec::instance().encode(query))  // unique bytes are a code already
 {
 }
@@ -30,20 +39,12 @@ bool ContainsMatcher::matches(std::string_view field)
 // counts only where a character starts.
 bool ContainsMatcher::bytesOccur(std::string_view field) const
 {
-    const std::string& needle = *queryBytes_;
-    const char* const start = field.data();
-    const char* from = start;
-    for (;;) {
-        const std::size_t left = field.size() - static_cast<std::size_t>(from - start);
-        if (left < needle.size())
-            return false;  // also keeps an empty field's null data away from memmem
-        const void* hit = ::memmem(from, left, needle.data(), needle.size());
-        if (!hit)
+    for (std::size_t from = 0;; ++from) {
+        from = queryBytes_->find(field, from);
+        if (from == ByteFinder::npos)
             return false;
-        const auto pos = static_cast<std::size_t>(static_cast<const char*>(hit) - start);
-        if (startsCharacter(field, pos))
+        if (startsCharacter(field, from))
             return true;
-        from = start + pos + 1;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "byte_finder.h"
+
 namespace sumetora {
 
 // The rule of the phrase, alias and works modes: the query occurs in the
@@ -22,8 +24,8 @@ private:
     bool bytesOccur(std::string_view field) const;
 
     std::u16string query_;
-    std::optional<std::string> queryBytes_;  // when matching bytes is matching characters
-    std::u16string decoded_;                 // the field's text, only when it is not
+    std::optional<ByteFinder> queryBytes_;  // when matching bytes is matching characters
+    std::u16string decoded_;                // the field's text, only when it is not
     bool encodable_;
 };
 

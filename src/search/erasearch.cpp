@@ -7,16 +7,19 @@
 
 namespace sumetora {
 
-std::vector<FoundRecord> erasearch(std::u16string_view era)
+FoundRecords erasearch(std::u16string_view era, const EntryMaker& entryOf)
 {
     const std::u16string folded = foldQuery(era);
     const std::u16string_view wanted = trim(folded);
-    return matchingRecords(kKanaFiles, onField(FieldId::kubun, [&] {
-                               return [wanted, kubun = std::u16string()](std::string_view bytes) mutable {
-                                   Cp932Codec::instance().decode(bytes, kubun);
-                                   return kubun == wanted;
-                               };
-                           }));
+    return matchingRecords(kKanaFiles,
+                           onField(FieldId::kubun,
+                                   [&] {
+                                       return [wanted, kubun = std::u16string()](std::string_view bytes) mutable {
+                                           Cp932Codec::instance().decode(bytes, kubun);
+                                           return kubun == wanted;
+                                       };
+                                   }),
+                           entryOf);
 }
 
 }  // namespace sumetora

@@ -1,42 +1,57 @@
 #include "found_record.h"
 
+#include <xxhash.h>
+
 #include "scanfile.h"
-#include "store/format/kana_catalogue.h"
+#include "store/reading/person_file.h"
 
 namespace sumetora {
 
 namespace {
 
-// The first record of the file holding exactly these bytes. The last record
-// scanfile hands over is the short read that ended the loop: it stands for no
-// record of the file and is never taken.
-std::optional<RecordNumber> firstRecordHolding(std::u16string_view fname, std::string_view bytes)
+// Record n of the file when it holds what is looked for, else the first
+// record that does. The last record scanfile hands over is the short read
+// that ended the loop: it stands for no record of the file and is never taken.
+template <typename Holds>
+std::optional<std::pair<RecordNumber, std::string>> recordHolding(std::u16string_view fname, RecordNumber n,
+                                                                  const Holds& holds)
 {
-    std::optional<RecordNumber> first;
+    RecordBytes there = PersonFile(kanaPath(fname)).readBytes(n);
+    if (there.whole && holds(there.bytes))
+        return std::pair{n, std::move(there.bytes)};
+    std::optional<std::pair<RecordNumber, std::string>> first;
     RecordNumber endRecord = 0;
-    (void)scanfile(fname, [&](RecordNumber n, std::string_view record) {
-        endRecord = n;
-        if (!first && record == bytes)
-            first = n;
+    (void)scanfile(fname, [&](RecordNumber record, std::string_view bytes) {
+        endRecord = record;
+        if (!first && holds(bytes))
+            first.emplace(record, bytes);
     });
-    if (first == endRecord)
+    if (first && first->first == endRecord)
         return std::nullopt;
     return first;
 }
 
 }  // namespace
 
-std::optional<FoundRecord> findRecordAgain(const FoundRecord& found)
+RecordFingerprint fingerprintOf(std::string_view record) { return XXH3_64bits(record.data(), record.size()); }
+
+std::optional<RecordReadAgain> findRecordAgain(const FoundRecord& found)
 {
     if (found.pastEnd)
         return std::nullopt;
-    const RecordBytes there = PersonFile(kanaPath(found.fname)).readBytes(found.n);
-    if (there.whole && there.bytes == found.bytes)
-        return found;
-    const auto moved = firstRecordHolding(found.fname, found.bytes);
-    if (!moved)
+    auto now = recordHolding(found.fname(), found.n,
+                             [&](std::string_view bytes) { return fingerprintOf(bytes) == found.fingerprint; });
+    if (!now)
         return std::nullopt;
-    return FoundRecord{found.fname, *moved, found.bytes, false};
+    return RecordReadAgain{{found.file, now->first, found.fingerprint, false}, std::move(now->second)};
+}
+
+std::optional<RecordNumber> findRecordAgain(std::u16string_view fname, RecordNumber n, std::string_view bytes)
+{
+    const auto now = recordHolding(fname, n, [&](std::string_view held) { return held == bytes; });
+    if (!now)
+        return std::nullopt;
+    return now->first;
 }
 
 }  // namespace sumetora

@@ -1,29 +1,62 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "store/reading/person_file.h"
+#include "store/format/kana_catalogue.h"
+#include "store/format/record_number.h"
 
 namespace sumetora {
 
-// A record that a search found, or that the window showed: where it was and
-// what it held then, so that it can be opened again exactly, namesakes apart.
+// A strong 64-bit hash of a record's bytes: enough to tell a record from
+// every other that a file holds, in a few bytes.
+using RecordFingerprint = std::uint64_t;
+RecordFingerprint fingerprintOf(std::string_view record);
+
+// A record that a search found: where it was and the fingerprint of what it
+// held then, so that it can be opened again exactly, namesakes apart. The
+// bytes themselves are read again when it is opened.
 struct FoundRecord {
-    std::u16string fname;
+    const KanaFile* file;
     RecordNumber n;
-    std::string bytes;  // the kRecordSize bytes as read
+    RecordFingerprint fingerprint;
     // The read past the file's last record that ends each scan: a search may
     // list it, but it stands for nobody.
     bool pastEnd = false;
 
+    std::u16string_view fname() const { return file->fileName; }
     bool operator==(const FoundRecord&) const = default;
 };
 
-// The record as it stands now: record n of fname when it still holds the
-// bytes, else the first record of fname that does (the file changed since,
-// moving it), else nullopt (it was overwritten or deleted, or stands for
-// nobody). A file that cannot be read holds nothing.
-std::optional<FoundRecord> findRecordAgain(const FoundRecord& found);
+// The entry of the result list for a record of file, made from its bytes
+// while the search holds them. Called on several threads at once.
+using EntryMaker = std::function<std::u16string(const KanaFile& file, std::string_view record)>;
+
+// What a search found: the records in file then record order, and the entry
+// of each, at the same index.
+struct FoundRecords {
+    std::vector<FoundRecord> records;
+    std::vector<std::u16string> entries;
+};
+
+// A found record as it stands now, with the bytes read from its file.
+struct RecordReadAgain {
+    FoundRecord found;
+    std::string bytes;
+};
+
+// The record as it stands now: record n of its file when it still holds the
+// fingerprint, else the first record of the file that does (the file changed
+// since, moving it), else nullopt (it was overwritten or deleted, or stands
+// for nobody). A file that cannot be read holds nothing.
+std::optional<RecordReadAgain> findRecordAgain(const FoundRecord& found);
+
+// The same for a record whose bytes are known: the number of the record of
+// fname that holds exactly these bytes, n first.
+std::optional<RecordNumber> findRecordAgain(std::u16string_view fname, RecordNumber n, std::string_view bytes);
 
 }  // namespace sumetora

@@ -13,18 +13,20 @@ namespace sumetora {
 
 namespace {
 
-std::vector<FoundRecord> recordsIn(const KanaFile& file, const RecordFilter& filter)
+FoundRecords recordsIn(const KanaFile& file, const RecordFilter& filter, const EntryMaker& entryOf)
 {
-    std::vector<FoundRecord> found;
+    FoundRecords found;
     RecordNumber endRecord = 0;
     // A file that cannot be read adds what was read of it, if anything.
     (void)scanfile(file.fileName, [&](RecordNumber n, std::string_view record) {
         endRecord = n;
-        if (filter(record))
-            found.push_back({std::u16string(file.fileName), n, std::string(record), false});
+        if (filter(record)) {
+            found.records.push_back({&file, n, fingerprintOf(record), false});
+            found.entries.push_back(entryOf(file, record));
+        }
     });
-    if (!found.empty() && found.back().n == endRecord)
-        found.back().pastEnd = true;
+    if (!found.records.empty() && found.records.back().n == endRecord)
+        found.records.back().pastEnd = true;
     return found;
 }
 
@@ -35,17 +37,36 @@ std::size_t threadCount(std::size_t files)
     return std::max<std::size_t>(1, std::min(cores, files));
 }
 
+// The lists in their order, in vectors of the exact size: a search of a
+// hundred thousand records keeps no spare room.
+FoundRecords joined(std::vector<FoundRecords>& perFile)
+{
+    std::size_t total = 0;
+    for (const FoundRecords& fileRecords : perFile)
+        total += fileRecords.records.size();
+    FoundRecords found;
+    found.records.reserve(total);
+    found.entries.reserve(total);
+    for (FoundRecords& fileRecords : perFile) {
+        std::ranges::copy(fileRecords.records, std::back_inserter(found.records));
+        std::ranges::move(fileRecords.entries, std::back_inserter(found.entries));
+        fileRecords = {};
+    }
+    return found;
+}
+
 }  // namespace
 
-std::vector<FoundRecord> matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter)
+FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter,
+                             const EntryMaker& entryOf)
 {
     // Each thread takes the next file not yet taken, so a slow file holds up
     // only its own thread; the lists are joined in file order afterwards.
-    std::vector<std::vector<FoundRecord>> perFile(files.size());
+    std::vector<FoundRecords> perFile(files.size());
     std::atomic<std::size_t> nextFile{0};
     const auto searchFiles = [&](const RecordFilter& filter) {
         for (std::size_t i; (i = nextFile++) < files.size();)
-            perFile[i] = recordsIn(files[i], filter);
+            perFile[i] = recordsIn(files[i], filter, entryOf);
     };
     std::vector<RecordFilter> filters(threadCount(files.size()));
     std::ranges::generate(filters, makeFilter);
@@ -61,10 +82,7 @@ std::vector<FoundRecord> matchingRecords(std::span<const KanaFile> files, const 
     for (auto& helper : helpers)
         helper.get();
 
-    std::vector<FoundRecord> found;
-    for (auto& fileRecords : perFile)
-        std::ranges::move(fileRecords, std::back_inserter(found));
-    return found;
+    return joined(perFile);
 }
 
 RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest)

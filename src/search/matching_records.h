@@ -23,10 +23,11 @@ using FieldTest = std::function<bool(std::string_view field)>;
 using FieldTestMaker = std::function<FieldTest()>;
 
 // The records that scanfile hands over and the filter passes, files in the
-// order given, records in file order; the read that ends a file's scan is
-// among them, marked pastEnd, when it passes. Returns when every file has been
-// searched.
-std::vector<FoundRecord> matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter);
+// order given, records in file order, each with its entry; the read that ends
+// a file's scan is among them, marked pastEnd, when it passes. Returns when
+// every file has been searched.
+FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter,
+                             const EntryMaker& entryOf);
 
 // A filter that hands one field of the record to the test.
 RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest);

@@ -17,39 +17,50 @@ namespace {
 using Status = TextSearchResult::Status;
 
 // The prefix rule: the whole trimmed field matches the query followed by "*".
-std::optional<std::vector<FoundRecord>> prefixSearch(std::span<const KanaFile> files, FieldId field,
-                                                     std::u16string_view query)
+std::optional<FoundRecords> prefixSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query,
+                                         const EntryMaker& entryOf)
 {
     const auto pattern = Pattern::compile(std::u16string(query) + u'*');
     if (!pattern)
         return std::nullopt;
-    return matchingRecords(files, onField(field, [&] {
-                               return [&pattern, text = std::u16string()](std::string_view bytes) mutable {
-                                   Cp932Codec::instance().decode(bytes, text);
-                                   return pattern->matches(text);
-                               };
-                           }));
+    return matchingRecords(files,
+                           onField(field,
+                                   [&] {
+                                       return [&pattern, text = std::u16string()](std::string_view bytes) mutable {
+                                           Cp932Codec::instance().decode(bytes, text);
+                                           return pattern->matches(text);
+                                       };
+                                   }),
+                           entryOf);
 }
 
-std::vector<FoundRecord> containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query)
+FoundRecords containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query,
+                            const EntryMaker& entryOf)
 {
-    return matchingRecords(files, onField(field, [&] {
-                               return [contains = ContainsMatcher(query)](std::string_view bytes) mutable {
-                                   return contains.matches(bytes);
-                               };
-                           }));
+    return matchingRecords(files,
+                           onField(field,
+                                   [&] {
+                                       return [contains = ContainsMatcher(query)](std::string_view bytes) mutable {
+                                           return contains.matches(bytes);
+                                       };
+                                   }),
+                           entryOf);
 }
 
-std::vector<FoundRecord> anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query)
+FoundRecords anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query, const EntryMaker& entryOf)
 {
-    return matchingRecords(files, [&] {
-        return [anyField = AnyFieldMatch(query)](std::string_view record) mutable { return anyField.matches(record); };
-    });
+    return matchingRecords(
+        files,
+        [&] {
+            return
+                [anyField = AnyFieldMatch(query)](std::string_view record) mutable { return anyField.matches(record); };
+        },
+        entryOf);
 }
 
 }  // namespace
 
-TextSearchResult textsearch(SearchMode mode, std::u16string_view typed)
+TextSearchResult textsearch(SearchMode mode, std::u16string_view typed, const EntryMaker& entryOf)
 {
     const SearchModeRow& modeRow = searchMode(mode);
     if (modeRow.rule == MatchRule::era)
@@ -68,16 +79,16 @@ TextSearchResult textsearch(SearchMode mode, std::u16string_view typed)
         result.fname = std::u16string(routed->fileName);
     }
     if (modeRow.rule == MatchRule::contains) {
-        result.found = containsSearch(files, *modeRow.field, query);
+        result.found = containsSearch(files, *modeRow.field, query, entryOf);
     } else if (modeRow.rule == MatchRule::containsInAnyField) {
-        result.found = anyFieldSearch(files, query);
-    } else if (auto found = prefixSearch(files, *modeRow.field, query)) {
+        result.found = anyFieldSearch(files, query, entryOf);
+    } else if (auto found = prefixSearch(files, *modeRow.field, query, entryOf)) {
         result.found = std::move(*found);
     } else {
         result.status = Status::invalidPattern;
         return result;
     }
-    result.status = result.found.empty() ? Status::notFound : Status::found;
+    result.status = result.found.records.empty() ? Status::notFound : Status::found;
     return result;
 }
 

@@ -16,13 +16,13 @@ struct TextSearchResult {
     // letter of no row.
     enum class Status { found, notFound, invalidReading, readingNotHiragana, invalidPattern };
     Status status;
-    std::vector<FoundRecord> found;       // in file then record order
+    FoundRecords found;                   // in file then record order
     std::optional<std::u16string> fname;  // the reading mode's routed file, even when nothing is found
 };
 
 // The search of the search button in the given mode, for the query folded
-// as foldQuery does. The era mode has no text search: it throws
-// std::invalid_argument.
-TextSearchResult textsearch(SearchMode mode, std::u16string_view query);
+// as foldQuery does, each record found listed as entryOf makes its entry. The
+// era mode has no text search: it throws std::invalid_argument.
+TextSearchResult textsearch(SearchMode mode, std::u16string_view query, const EntryMaker& entryOf);
 
 }  // namespace sumetora

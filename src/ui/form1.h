@@ -86,7 +86,7 @@ private:
     // changed since), and makes its file current. Returns where the record
     // stands, or nullopt with the boxes empty when no record of the file holds
     // those bytes any more.
-    std::optional<FoundRecord> openPerson(const FoundRecord& record);
+    std::optional<RecordReadAgain> openPerson(const FoundRecord& record);
 
     // Browsing (browsing.cpp)
     void onKanaButton(const KanaFile& file);
@@ -131,7 +131,8 @@ private:
     void tellSearch(std::u16string_view message);
 
     // The result list (result_entries.cpp)
-    void listResults();
+    static std::u16string resultEntry(const KanaFile& file, std::string_view record);
+    void listResults(std::vector<std::u16string> entries);
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);
 
@@ -162,7 +163,7 @@ private:
     std::optional<SeenRecord> picked_;             // the entry clicked in List1: where Register and Delete act
     std::optional<KeptTyping> kept_;               // typing the boxes keep until they are emptied
     std::vector<SavedEdit> history_;               // this run's saves, the latest last
-    std::vector<FoundRecord> results_;             // one for each entry of List2
+    std::vector<FoundRecord> results_;             // one for each entry of List2, which holds its text
     std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」
     std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
     PersonHistory people_;                         // the people shown in this run

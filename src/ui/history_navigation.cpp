@@ -41,10 +41,10 @@ void Form1::onForward()
 // lists it, so that a click there reads the file it shows.
 bool Form1::showVisited(VisitedPerson& person)
 {
-    const auto found = findRecordAgain({person.fname, person.record.n, person.record.bytes});
+    const auto found = findRecordAgain(person.fname, person.record.n, person.record.bytes);
     if (!found)
         return false;
-    person.record.n = found->n;
+    person.record.n = *found;
     clearBoxes();
     services_.repaint();
     applyControlStates(controls_, ControlEvent::historyShown);
@@ -52,7 +52,7 @@ bool Form1::showVisited(VisitedPerson& person)
         fname_ = person.fname;
         refillList1();
     }
-    showPerson(found->n, person.record.bytes, YearText::trimmed);
+    showPerson(*found, person.record.bytes, YearText::trimmed);
     return true;
 }
 

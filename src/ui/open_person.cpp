@@ -3,7 +3,7 @@
 
 namespace sumetora::ui {
 
-std::optional<FoundRecord> Form1::openPerson(const FoundRecord& record)
+std::optional<RecordReadAgain> Form1::openPerson(const FoundRecord& record)
 {
     clearBoxes();
     services_.repaint();
@@ -12,8 +12,8 @@ std::optional<FoundRecord> Form1::openPerson(const FoundRecord& record)
         n_ = 1;  // names no record beyond the end of any file
         return std::nullopt;
     }
-    fname_ = now->fname;
-    showPerson(now->n, now->bytes, YearText::asStored);
+    fname_ = now->found.fname();
+    showPerson(now->found.n, now->bytes, YearText::asStored);
     noteShown();
     return now;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "form1.h"
 #include "messages.h"
 #include "search/record_field.h"
@@ -5,21 +7,19 @@
 
 namespace sumetora::ui {
 
-// List2 shows each record behind it by its trimmed name, years and group.
-void Form1::listResults()
+// List2 shows a record by its trimmed name, years and group. The all-zero
+// read past a file's end stands for nobody and is listed blank.
+std::u16string Form1::resultEntry(const KanaFile& file, std::string_view record)
 {
+    if (record.find_first_not_of('\0') == std::string_view::npos)
+        return {};
     const Cp932Codec& codec = Cp932Codec::instance();
-    std::vector<std::u16string> entries;
-    entries.reserve(results_.size());
-    for (const FoundRecord& found : results_) {
-        if (found.pastEnd) {  // the read that ends a scan is nobody: listed blank
-            entries.push_back(trimmedName(found.bytes));
-            continue;
-        }
-        entries.push_back(
-            resultEntry(trimmedName(found.bytes), codec.decode(trimmedField(found.bytes, FieldId::seinen)),
-                        codec.decode(trimmedField(found.bytes, FieldId::botunen)), groupName(found.fname)));
-    }
+    return ui::resultEntry(trimmedName(record), codec.decode(trimmedField(record, FieldId::seinen)),
+                           codec.decode(trimmedField(record, FieldId::botunen)), groupName(file.fileName));
+}
+
+void Form1::listResults(std::vector<std::u16string> entries)
+{
     controls_.listBox(ControlId::resultsList).clear();
     controls_.listBox(ControlId::resultsList).addItems(std::move(entries));
 }
@@ -28,21 +28,28 @@ void Form1::listResults()
 // undo, opens the record as it now is and shows its name.
 void Form1::followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after)
 {
-    bool followed = false;
-    for (FoundRecord& found : results_) {
-        if (found.fname == file && found.n == before.n && found.bytes == before.bytes) {
-            found.bytes = after.bytes;
-            followed = true;
+    const RecordFingerprint was = fingerprintOf(before.bytes);
+    const auto followed = [&](const FoundRecord& found) {
+        return found.fname() == file && found.n == before.n && found.fingerprint == was;
+    };
+    if (std::ranges::none_of(results_, followed))
+        return;
+    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        if (followed(results_[i])) {
+            results_[i].fingerprint = fingerprintOf(after.bytes);
+            entries[i] = resultEntry(*results_[i].file, after.bytes);
         }
     }
-    if (followed)
-        listResults();
+    listResults(std::move(entries));
 }
 
 void Form1::forgetResult(int entry)
 {
+    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
     results_.erase(results_.begin() + entry);
-    listResults();
+    entries.erase(entries.begin() + entry);
+    listResults(std::move(entries));
 }
 
 }  // namespace sumetora::ui

@@ -44,17 +44,18 @@ void Form1::onSearch()
     applyControlStates(controls_, ControlEvent::search);
     const std::u16string query = controls_.textBox(ControlId::queryBox).text();
     listing_ = searchListing(modeCaption(controls_, kop_), query);
-    results_.clear();
+    // The list of the last search goes first, so that two lists of a hundred
+    // thousand entries are never held at once.
+    results_ = {};
     openedEntry_.reset();
-    if (kop_ == SearchMode::era) {  // the era mode searches from the era list
-        listResults();
+    listResults({});
+    if (kop_ == SearchMode::era)  // the era mode searches from the era list
         return;
-    }
-    TextSearchResult result = textsearch(kop_, query);
+    TextSearchResult result = textsearch(kop_, query, resultEntry);
     if (result.fname)
         fname_ = *result.fname;
-    results_ = std::move(result.found);
-    listResults();
+    results_ = std::move(result.found.records);
+    listResults(std::move(result.found.entries));
     if (const auto message = searchMessage(result.status, kop_))
         tellSearch(*message);
 }
@@ -85,9 +86,10 @@ void Form1::onList3Click()
     const std::u16string era = controls_.listBox(ControlId::erasList).selectedText();
     applyControlStates(controls_, ControlEvent::list3Click);
     listing_ = searchListing(modeCaption(controls_, SearchMode::era), era);
-    results_ = erasearch(era);
+    FoundRecords found = erasearch(era, resultEntry);
+    results_ = std::move(found.records);
     openedEntry_.reset();
-    listResults();
+    listResults(std::move(found.entries));
     if (results_.empty())
         tellSearch(searchModeWords(SearchMode::era).notFound);
     setMode(promptMode_);
@@ -102,8 +104,8 @@ void Form1::onList2Click()
     }
     const int entry = controls_.listBox(ControlId::resultsList).selectedIndex();
     const FoundRecord& found = results_.at(static_cast<std::size_t>(entry));
-    if (auto now = openPerson(found)) {
-        results_[static_cast<std::size_t>(entry)] = std::move(*now);
+    if (const auto now = openPerson(found)) {
+        results_[static_cast<std::size_t>(entry)] = now->found;
         openedEntry_ = entry;
         applyControlStates(controls_, ControlEvent::resultOpened);
         return;
@@ -120,12 +122,12 @@ void Form1::openKeepingTyping()
     const int entry = controls_.listBox(ControlId::resultsList).selectedIndex();
     auto now = findRecordAgain(results_.at(static_cast<std::size_t>(entry)));
     shown_.reset();
-    const bool typedOver = now && kept_->isOver(now->fname, trimmedName(now->bytes));
+    const bool typedOver = now && kept_->isOver(now->found.fname(), trimmedName(now->bytes));
     if (typedOver) {
-        fname_ = now->fname;
-        n_ = now->n;
+        fname_ = now->found.fname();
+        n_ = now->found.n;
         shown_ = ShownPerson{{fname_, n_, now->bytes}, shownTexts(decodeRecord(now->bytes), YearText::asStored)};
-        results_[static_cast<std::size_t>(entry)] = std::move(*now);
+        results_[static_cast<std::size_t>(entry)] = now->found;
         openedEntry_ = entry;
     }
     applyControlStates(controls_, typedOver ? ControlEvent::typedOverPicked : ControlEvent::typingKept);

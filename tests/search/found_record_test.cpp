@@ -10,6 +10,8 @@ namespace {
 
 using fixture::person;
 
+const KanaFile& kYawa = kKanaFiles[8];
+
 class FoundRecordAgain : public ::testing::Test {
 protected:
     fixture::TempFolder folder;
@@ -17,9 +19,27 @@ protected:
     const FieldTexts second = person(u"戦国", u"山内一豊", u"やまうちかずとよ", u"二人目。", u"", u"");
     const FieldTexts other = person(u"江戸", u"大田南畝", u"おおたなんぽ", u"", u"", u"");
 
+    static FoundRecord found(RecordNumber n, const std::string& bytes, bool pastEnd = false)
+    {
+        return {&kYawa, n, fingerprintOf(bytes), pastEnd};
+    }
     static FoundRecord found(RecordNumber n, const FieldTexts& person)
     {
-        return {u"やわ.txt", n, fixture::recordBytes(person), false};
+        return found(n, fixture::recordBytes(person));
+    }
+
+    // Where the record is found again, and the bytes read there.
+    static std::optional<std::pair<RecordNumber, std::string>> again(const FoundRecord& record)
+    {
+        const auto now = findRecordAgain(record);
+        if (!now)
+            return std::nullopt;
+        EXPECT_EQ(now->found, found(now->found.n, now->bytes)) << "the same file and fingerprint";
+        return std::pair{now->found.n, now->bytes};
+    }
+    static std::optional<std::pair<RecordNumber, std::string>> at(RecordNumber n, const FieldTexts& person)
+    {
+        return std::pair{n, fixture::recordBytes(person)};
     }
 };
 
@@ -27,33 +47,54 @@ TEST_F(FoundRecordAgain, IsTheRecordItWasFoundInWhileTheFileHoldsItThere)
 {
     fixture::writePersons("やわ.txt", {other, first, second});
     // Namesakes apart: each opens its own record.
-    EXPECT_EQ(findRecordAgain(found(2, first)), found(2, first));
-    EXPECT_EQ(findRecordAgain(found(3, second)), found(3, second));
+    EXPECT_EQ(again(found(2, first)), at(2, first));
+    EXPECT_EQ(again(found(3, second)), at(3, second));
+    EXPECT_EQ(findRecordAgain(u"やわ.txt", 2, fixture::recordBytes(first)), 2);
 }
 
-TEST_F(FoundRecordAgain, IsLookedForByItsBytesOnceTheFileChanged)
+TEST_F(FoundRecordAgain, IsLookedForByItsFingerprintOnceTheFileChanged)
 {
     fixture::writePersons("やわ.txt", {other, first, second});
     fixture::writePersons("やわ.txt", {second, other, first});
-    EXPECT_EQ(findRecordAgain(found(2, first)), found(3, first));
-    EXPECT_EQ(findRecordAgain(found(3, second)), found(1, second));
+    EXPECT_EQ(again(found(2, first)), at(3, first));
+    EXPECT_EQ(again(found(3, second)), at(1, second));
+    EXPECT_EQ(findRecordAgain(u"やわ.txt", 3, fixture::recordBytes(second)), 1) << "known bytes: looked for as well";
 
     const FieldTexts mended = person(u"戦国", u"山内一豊", u"やまうちかずとよ", u"書き換えた。", u"", u"");
     fixture::writePersons("やわ.txt", {other, first, mended});
-    EXPECT_EQ(findRecordAgain(found(3, second)), std::nullopt) << "overwritten: nobody holds those bytes";
+    EXPECT_EQ(again(found(3, second)), std::nullopt) << "overwritten: nobody holds those bytes";
+    EXPECT_EQ(findRecordAgain(u"やわ.txt", 3, fixture::recordBytes(second)), std::nullopt);
     fixture::writePersons("やわ.txt", {other});
-    EXPECT_EQ(findRecordAgain(found(2, first)), std::nullopt) << "deleted";
+    EXPECT_EQ(again(found(2, first)), std::nullopt) << "deleted";
+    EXPECT_EQ(findRecordAgain(u"やわ.txt", 2, fixture::recordBytes(first)), std::nullopt);
+}
+
+// A change of one byte anywhere in the record, the line end included, is
+// another fingerprint.
+TEST_F(FoundRecordAgain, EveryByteOfTheRecordCounts)
+{
+    const std::string bytes = fixture::recordBytes(first);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{100}, kRecordSize - 1}) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        EXPECT_NE(fingerprintOf(changed), fingerprintOf(bytes)) << at;
+    }
+    fixture::writePersons("やわ.txt", {other, first});
+    std::string changed = bytes;
+    changed[kRecordSize - 1] = 'x';
+    EXPECT_EQ(again(found(2, changed)), std::nullopt);
 }
 
 // The read that ends a scan holds zeros past the file's end; it is nobody,
 // even where a damaged file holds a record of zeros.
 TEST_F(FoundRecordAgain, TheReadPastTheEndIsNobody)
 {
-    fixture::writeBytes(kanaPath(u"やわ.txt"), fixture::recordBytes(other) + std::string(kRecordSize, '\0'));
-    const FoundRecord end{u"やわ.txt", 3, std::string(kRecordSize, '\0'), true};
-    EXPECT_EQ(findRecordAgain(end), std::nullopt);
-    const FoundRecord zeros{u"やわ.txt", 9, std::string(kRecordSize, '\0'), false};
-    EXPECT_EQ(findRecordAgain(zeros), (FoundRecord{u"やわ.txt", 2, std::string(kRecordSize, '\0'), false}));
+    const std::string zeros(kRecordSize, '\0');
+    fixture::writeBytes(kanaPath(u"やわ.txt"), fixture::recordBytes(other) + zeros);
+    EXPECT_EQ(again(found(3, zeros, true)), std::nullopt);
+    EXPECT_EQ(again(found(9, zeros)), (std::pair<RecordNumber, std::string>{2, zeros}));
+    fixture::writeBytes(kanaPath(u"やわ.txt"), fixture::recordBytes(other));
+    EXPECT_EQ(again(found(9, std::string())), std::nullopt) << "nor is the empty read that ends the scan";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "search/found_record.h"
 #include "search/record_field.h"
 #include "store/format/utf8.h"
@@ -17,6 +19,9 @@ inline FieldTexts person(std::u16string kubun, std::u16string namae, std::u16str
 }
 
 // Result entries as "[name][name]", so that a failure reads as the list would.
+// A result entry of the name alone.
+inline std::u16string nameEntry(const KanaFile&, std::string_view record) { return trimmedName(record); }
+
 inline std::string shown(const std::vector<std::u16string>& names)
 {
     std::string text;
@@ -25,12 +30,12 @@ inline std::string shown(const std::vector<std::u16string>& names)
     return text;
 }
 
-inline std::string shown(const std::vector<FoundRecord>& found)
+// The entries of a search made with trimmedName, after checking that there is
+// one for each record.
+inline std::string shown(const FoundRecords& found)
 {
-    std::vector<std::u16string> names;
-    for (const auto& record : found)
-        names.push_back(trimmedName(record.bytes));
-    return shown(names);
+    EXPECT_EQ(found.entries.size(), found.records.size());
+    return shown(found.entries);
 }
 
 // Three of the nine kana files; the six others are missing until a scan

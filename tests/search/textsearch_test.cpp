@@ -61,7 +61,7 @@ TEST_F(TextSearch, EachModeExaminesItsFieldWithItsRule)
         {SearchMode::works, u"", {u"安倍晴明", u"小野小町", u"大田南畝"}},
     };
     for (const auto& c : cases) {
-        const TextSearchResult result = textsearch(c.mode, c.query);
+        const TextSearchResult result = textsearch(c.mode, c.query, nameEntry);
         EXPECT_EQ(shown(result.found), shown(c.names)) << static_cast<int>(c.mode) << " " << toUtf8(c.query);
         EXPECT_EQ(result.status, c.names.empty() ? Status::notFound : Status::found);
         EXPECT_FALSE(result.fname.has_value());
@@ -89,7 +89,7 @@ TEST_F(TextSearch, ReadingSearchesTheRoutedFileOnlyAndMakesItCurrent)
         {u"んだ", Status::invalidReading, {}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const TextSearchResult result = textsearch(SearchMode::reading, c.query);
+        const TextSearchResult result = textsearch(SearchMode::reading, c.query, nameEntry);
         EXPECT_EQ(result.status, c.status) << toUtf8(c.query);
         EXPECT_EQ(shown(result.found), shown(c.names)) << toUtf8(c.query);
         EXPECT_EQ(result.fname, c.fname) << toUtf8(c.query);
@@ -97,8 +97,9 @@ TEST_F(TextSearch, ReadingSearchesTheRoutedFileOnlyAndMakesItCurrent)
 }
 
 // Each result is the record it was found in: namesakes in two files and in
-// one file are told apart by file and number, and carry their bytes.
-TEST_F(TextSearch, ResultsCarryTheirFileRecordNumberAndBytes)
+// one file are told apart by file and number, and carry the fingerprint of
+// their bytes.
+TEST_F(TextSearch, ResultsCarryTheirFileRecordNumberAndFingerprint)
 {
     const struct {
         SearchMode mode;
@@ -110,13 +111,15 @@ TEST_F(TextSearch, ResultsCarryTheirFileRecordNumberAndBytes)
         {SearchMode::allFields, u"治める", {{u"うお.txt", 1}, {u"やわ.txt", 1}}},
     };
     for (const auto& c : cases) {
-        const TextSearchResult result = textsearch(c.mode, c.query);
-        ASSERT_EQ(result.found.size(), c.places.size()) << toUtf8(c.query);
+        const TextSearchResult result = textsearch(c.mode, c.query, nameEntry);
+        ASSERT_EQ(result.found.records.size(), c.places.size()) << toUtf8(c.query);
         for (std::size_t i = 0; i < c.places.size(); ++i) {
-            const FoundRecord& found = result.found[i];
-            EXPECT_EQ(std::make_pair(found.fname, found.n), c.places[i]) << toUtf8(c.query) << " #" << i;
-            EXPECT_EQ(found.bytes,
-                      fixture::readBytes(kanaPath(found.fname)).substr(recordOffset(found.n), kRecordSize));
+            const FoundRecord& found = result.found.records[i];
+            EXPECT_EQ(std::make_pair(std::u16string(found.fname()), found.n), c.places[i])
+                << toUtf8(c.query) << " #" << i;
+            EXPECT_EQ(
+                found.fingerprint,
+                fingerprintOf(fixture::readBytes(kanaPath(found.fname())).substr(recordOffset(found.n), kRecordSize)));
             EXPECT_FALSE(found.pastEnd);
         }
     }
@@ -132,13 +135,14 @@ TEST_F(TextSearch, AllFieldsFindsAWordInAnyFieldOnceARecord)
                                                        u"", u"信濃の月を見る", u""}),
                                        fixture::texts({u"戦国", u"信濃守", u"しなののかみ", u"", u"", u"信濃",
                                                        u"信濃守", u"信濃を治める。", u"", u"", u""})});
-    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"信濃").found),
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"信濃", nameEntry).found),
               shown(Names{u"真田幸村", u"杉田玄白", u"信濃守"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"尾張を").found), shown(Names{u"織田信秀"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"おだのぶなが").found), shown(Names{u"織田信長", u"織田信長"}));
-    const TextSearchResult none = textsearch(SearchMode::allFields, u"薩摩");
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"尾張を", nameEntry).found), shown(Names{u"織田信秀"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"おだのぶなが", nameEntry).found),
+              shown(Names{u"織田信長", u"織田信長"}));
+    const TextSearchResult none = textsearch(SearchMode::allFields, u"薩摩", nameEntry);
     EXPECT_EQ(none.status, Status::notFound);
-    EXPECT_TRUE(none.found.empty());
+    EXPECT_TRUE(none.found.records.empty());
     EXPECT_FALSE(none.fname.has_value());
 }
 
@@ -148,9 +152,9 @@ TEST_F(TextSearch, EveryNameThenOneEmptyEntryPerFileForAnyName)
                          u"織田信長", u"",         u"",         u"",         u"",         u"",
                          u"",         u"",         u"山内一豊", u"大田南畝", u"山内一豊", u""};
     for (const std::u16string query : {u"", u"*"}) {
-        const TextSearchResult result = textsearch(SearchMode::name, query);
+        const TextSearchResult result = textsearch(SearchMode::name, query, nameEntry);
         EXPECT_EQ(shown(result.found), shown(expected)) << toUtf8(query);
-        EXPECT_EQ(std::ranges::count_if(result.found, [](const FoundRecord& f) { return f.pastEnd; }), 9)
+        EXPECT_EQ(std::ranges::count_if(result.found.records, [](const FoundRecord& f) { return f.pastEnd; }), 9)
             << "the read that ends each file's scan is listed, but stands for nobody";
     }
     for (const auto& file : kKanaFiles)
@@ -184,17 +188,17 @@ TEST_F(TextSearch, QueriesFindTheTextTheySaveAs)
         {SearchMode::works, u"『—』", {u"～\\－"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shown(textsearch(c.mode, c.query).found), shown(c.names))
+        EXPECT_EQ(shown(textsearch(c.mode, c.query, nameEntry).found), shown(c.names))
             << static_cast<int>(c.mode) << " " << toUtf8(c.query);
-    EXPECT_EQ(shown(erasearch(u"〜")), shown(Names{u"～\\－"}));
+    EXPECT_EQ(shown(erasearch(u"〜", nameEntry)), shown(Names{u"～\\－"}));
 }
 
 TEST_F(TextSearch, MalformedNamePatternIsReported)
 {
     for (const std::u16string query : {u"織田[", u"[織-信]"}) {
-        const TextSearchResult result = textsearch(SearchMode::name, query);
+        const TextSearchResult result = textsearch(SearchMode::name, query, nameEntry);
         EXPECT_EQ(result.status, Status::invalidPattern) << toUtf8(query);
-        EXPECT_TRUE(result.found.empty());
+        EXPECT_TRUE(result.found.records.empty());
     }
 }
 
@@ -202,10 +206,10 @@ TEST_F(TextSearch, UnreadableFileAddsNothing)
 {
     std::filesystem::remove("うお.txt");
     std::filesystem::create_directory("うお.txt");
-    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").found), shown(Names{u"織田信長"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::alias, u"").found),
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", nameEntry).found), shown(Names{u"織田信長"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::alias, u"", nameEntry).found),
               shown(Names{u"織田信長", u"安倍晴明", u"豊臣秀吉", u"山内一豊", u"大田南畝", u"山内一豊"}));
-    const TextSearchResult reading = textsearch(SearchMode::reading, u"おだ");
+    const TextSearchResult reading = textsearch(SearchMode::reading, u"おだ", nameEntry);
     EXPECT_EQ(reading.status, Status::notFound);
     EXPECT_EQ(reading.fname, u"うお.txt");
 }
@@ -224,7 +228,7 @@ TEST(TextSearchOrder, NamesFollowTheCatalogueWhicheverFileFinishesFirst)
         fixture::writePersons(kanaPath(file.fileName), {fixture::person(u"戦国", name, u"おだ", u"", u"", u"")});
         expected.push_back(name);
     }
-    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田").found), shown(expected));
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", nameEntry).found), shown(expected));
 }
 
 }  // namespace

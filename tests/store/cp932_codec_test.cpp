@@ -3,6 +3,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "store/format/cp932_codec.h"
 
@@ -58,6 +59,40 @@ TEST(Cp932Codec, BadBytesDecodeToOneReplacementEach)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cp932Codec::instance().decode(c.bytes), c.text) << c.bytes;
+}
+
+// glibc iconv's strict encoding of one UTF-16 unit; nullopt where it refuses.
+std::optional<std::string> iconvEncode(iconv_t cd, char16_t unit)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = reinterpret_cast<char*>(&unit);
+    std::size_t inLeft = sizeof unit;
+    char buffer[8];
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    return std::string(buffer, out);
+}
+
+// Every unit, and so every character with a CP932 code, encodes as iconv
+// encodes it, the built table standing in for iconv.
+TEST(Cp932Codec, EncodesEveryUnitAsIconv)
+{
+    iconv_t cd = iconv_open("CP932", "UTF-16LE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    const auto& codec = Cp932Codec::instance();
+    int encodable = 0;
+    for (unsigned unit = 0; unit < 0x10000; ++unit) {
+        const std::u16string text(1, static_cast<char16_t>(unit));
+        const std::optional<std::string> expected = iconvEncode(cd, static_cast<char16_t>(unit));
+        ASSERT_EQ(codec.encode(text), expected) << std::hex << unit;
+        ASSERT_EQ(codec.byteLength(text), expected ? std::optional(expected->size()) : std::nullopt)
+            << std::hex << unit;
+        encodable += expected.has_value();
+    }
+    iconv_close(cd);
+    EXPECT_GT(encodable, 256 + 7000) << "the table holds the single bytes and the thousands of double-byte codes";
 }
 
 TEST(Cp932Codec, EncodesStrictly)

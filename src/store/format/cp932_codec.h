@@ -1,22 +1,20 @@
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <iconv.h>
-
 #include "store/format/cp932_decode_table.h"
+#include "store/format/cp932_encode_table.h"
 
 namespace sumetora {
 
-// CP932 (Microsoft's Shift_JIS) through glibc's iconv table "CP932".
-// Decoding goes through a table made from iconv's own answers when the
-// program is built, so it is cheap enough to run over every record of a
-// search and costs nothing at start; encoding asks iconv directly, in strict
-// mode, so an unencodable character is reported.
+// CP932 (Microsoft's Shift_JIS) as glibc's iconv table "CP932" has it.
+// Both ways go through tables made from iconv's own answers when the program
+// is built, so they are cheap enough to run over every record of a search or
+// an import and cost nothing at start. Encoding is strict: a character with
+// no code is reported.
 class Cp932Codec {
 public:
     static constexpr char16_t kInvalid = u'\uFFFD';
@@ -39,7 +37,8 @@ public:
                                                                                                                     : 1;
     }
 
-    // nullopt when some character has no CP932 code.
+    // nullopt when some character has no CP932 code. The one encoder of the
+    // program: every record written is encoded here.
     std::optional<std::string> encode(std::u16string_view text) const;
     std::optional<std::size_t> byteLength(std::u16string_view text) const;
 
@@ -50,13 +49,9 @@ public:
 
     Cp932Codec(const Cp932Codec&) = delete;
     Cp932Codec& operator=(const Cp932Codec&) = delete;
-    ~Cp932Codec();
 
 private:
-    Cp932Codec();
-
-    iconv_t toCp932_;
-    mutable std::mutex encodeMutex_;
+    Cp932Codec() = default;
 };
 
 }  // namespace sumetora

@@ -89,6 +89,7 @@ void Form1Window::buildMenus()
                   [bar = menuBar(), file] { bar->setActiveAction(file->menuAction()); });
     for (const std::string_view key : kFindKeys)
         new QShortcut(QKeySequence(qtString(key)), this, [this] { form_.onFindKey(); });
+    new QShortcut(QKeySequence(qtString(kLeaveKey)), this, [this] { form_.onEscapeKey(); });
 }
 
 QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)

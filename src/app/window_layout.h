@@ -228,5 +228,7 @@ inline constexpr std::string_view kUsagePage = ":/usage.html";
 
 // Keys that take the user to the query box, as in a browser's address bar.
 inline constexpr std::array<std::string_view, 2> kFindKeys{"Ctrl+F", "Ctrl+L"};
+// The key that leaves the era list without picking an era.
+inline constexpr std::string_view kLeaveKey = "Escape";
 
 }  // namespace sumetora::app

@@ -80,9 +80,8 @@ void Form1::onDelete()
         return;
     }
     const int index = controls_.listBox(ControlId::namesList).selectedIndex();
-    // The first person of a file cannot be deleted; with nothing selected
-    // there is nobody to delete.
-    if (index < 1) {
+    // With nothing selected there is nobody to delete.
+    if (index < 0) {
         services_.beep();
         return;
     }
@@ -114,10 +113,6 @@ void Form1::deleteOpenedResult(int entry)
         return;
     }
     const RecordSnapshot target = *shown->record.snapshot();
-    if (target.n == 1) {  // the first person of a file stays, as from the kana list
-        services_.beep();
-        return;
-    }
     const std::u16string question = trimmedName(target.bytes) + std::u16string(kDeleteQuestionEnd);
     if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
         applyControlStates(controls_, ControlEvent::deleteAnswered);
@@ -141,6 +136,7 @@ bool Form1::refuseOtherGroup()
     if (!routed || routed->fileName == fname_)
         return false;
     services_.message(wrongGroup(reading, groupName(routed->fileName)), kErrorTitle, MessageButtons::ok);
+    groupToOpen_ = std::u16string(routed->fileName);
     return true;
 }
 

@@ -60,8 +60,11 @@ public:
     // The Load event, run once before the window is first shown.
     void load();
 
-    // The find keys: the query box gets the focus, its text selected.
+    // The find keys: the era list, if shown, is left and the query box gets
+    // the focus, its text selected.
     void onFindKey();
+    // Escape: leaves the era list, if shown.
+    void onEscapeKey();
 
     const std::u16string& fname() const { return fname_; }
     RecordNumber n() const { return n_; }
@@ -87,6 +90,7 @@ private:
     void pickKeepingTyping();
     void refillList1();
     void clearBoxes();
+    bool openGroupKeepingTyping(const KanaFile& file);
     void showPerson(RecordNumber record, const std::string& bytes, YearText years);
 
     // Editing (editing_commands.cpp)
@@ -119,6 +123,9 @@ private:
     void setMode(SearchMode mode);
     void tellSearch(std::u16string_view message);
 
+    // Leaving the era list (era_list.cpp)
+    void leaveEraList();
+
     // The result list (result_entries.cpp)
     void listResults();
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
@@ -150,6 +157,7 @@ private:
     std::optional<ShownPerson> shown_;             // the person in the boxes: what Overwrite replaces
     std::optional<SeenRecord> picked_;             // the entry clicked in List1: where Register and Delete act
     std::optional<KeptTyping> kept_;               // typing the boxes keep until they are emptied
+    std::optional<std::u16string> groupToOpen_;    // the file a refused Register told the user to open
     std::vector<SavedEdit> history_;               // this run's saves, the latest last
     std::vector<FoundRecord> results_;             // one for each entry of List2
     std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」

@@ -61,6 +61,7 @@ void Form1::onSearch()
 
 void Form1::onModeItem(const SearchModeWords& words)
 {
+    leaveEraList();
     if (words.mode == SearchMode::era) {
         applyControlStates(controls_, ControlEvent::eraMenu);
         controls_.listBox(ControlId::erasList).clear();
@@ -78,7 +79,11 @@ void Form1::onModeItem(const SearchModeWords& words)
 // back to the one the prompt shows, so the next query typed searches as the
 // prompt says.
 
-void Form1::onFindKey() { controls_.textBox(ControlId::queryBox).setFocusSelectingAll(); }
+void Form1::onFindKey()
+{
+    leaveEraList();
+    controls_.textBox(ControlId::queryBox).setFocusSelectingAll();
+}
 
 void Form1::onList3Click()
 {

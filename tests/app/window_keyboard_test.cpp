@@ -1,7 +1,7 @@
 // The window from the keyboard alone: Enter in the query box searches as the
 // search button does, Ctrl+Q ends the program, F10 opens the first menu of
 // the menu bar, Alt+Left and Alt+Right (and the mouse's side buttons) go
-// back and forward.
+// back and forward, Escape and the find keys leave the era list.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -153,6 +153,28 @@ private slots:
         QCOMPARE(list1->currentIndex().row(), 2);  // the side buttons select nothing
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(shown(), test::kListedNames[2]);
+    }
+
+    // The keys reach the era list's way out from wherever the focus is.
+    void escapeAndTheFindKeysLeaveTheEraList_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+F") << QKeyCombination(Qt::ControlModifier, Qt::Key_F);
+        QTest::newRow("Ctrl+L") << QKeyCombination(Qt::ControlModifier, Qt::Key_L);
+    }
+
+    void escapeAndTheFindKeysLeaveTheEraList()
+    {
+        QFETCH(QKeyCombination, key);
+        QWidget* eras = fixture().widget(ui::ControlId::erasList);
+        fixture().menuItem(ui::ControlId::eraSearchItem)->trigger();
+        QVERIFY(eras->isVisible());
+        eras->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QVERIFY(!eras->isVisible());
+        QVERIFY(fixture().widget(ui::ControlId::queryBox)->isVisible());
+        QVERIFY(fixture().menuItem(ui::ControlId::readingSearchItem)->isChecked());
     }
 
     void f10OpensTheFirstMenu()

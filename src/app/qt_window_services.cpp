@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPoint>
+#include <QScreen>
 #include <QSettings>
 
 #include "client_area.h"
@@ -24,6 +26,7 @@ QString qtString(std::u16string_view text)
 QSettings userSettings() { return QSettings(QStringLiteral("sumetora"), QStringLiteral("sumetora")); }
 
 const QString kZoomKey = QStringLiteral("window/zoom");
+const QString kPositionKey = QStringLiteral("window/position");
 
 }  // namespace
 
@@ -78,6 +81,20 @@ std::optional<int> QtWindowServices::savedZoom()
 
 // A setting that cannot be written leaves the zoom for this run only.
 void QtWindowServices::saveZoom(int percent) { userSettings().setValue(kZoomKey, percent); }
+
+// Where the window stood when it was last closed, unless no screen shows its
+// corner any more.
+void QtWindowServices::restorePosition()
+{
+    const QVariant saved = userSettings().value(kPositionKey);
+    if (!saved.canConvert<QPoint>())
+        return;
+    const QPoint place = saved.toPoint();
+    if (QGuiApplication::screenAt(place) != nullptr)
+        window_->move(place);
+}
+
+void QtWindowServices::savePosition() { userSettings().setValue(kPositionKey, window_->pos()); }
 
 void QtWindowServices::applyZoom(int percent)
 {

@@ -44,6 +44,7 @@ constexpr std::array kRows{
     Row{ControlEvent::typedOverPicked,  same,   same,  same,   same,   withList1, same,    on,       off,   false},
     Row{ControlEvent::typingBrought,    same,   same,  same,   same,   withList1, on,      off,      off,   false},
     Row{ControlEvent::undone,           same,   same,  same,   same,   withList1, off,     off,      off,   false},
+    Row{ControlEvent::redone,           same,   same,  same,   same,   withList1, off,     off,      off,   false},
     Row{ControlEvent::search,           hidden, same,  shown,  same,   off,       same,    off,      off,   false},
     Row{ControlEvent::eraMenu,          same,   same,  same,   shown,  same,      same,    same,     same,  false},
     Row{ControlEvent::eraListLeft,      same,   same,  same,   hidden, same,      same,    same,     same,  false},

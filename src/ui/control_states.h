@@ -19,6 +19,7 @@ enum class ControlEvent {
     typedOverPicked,  // a click on the person the kept typing was made over
     typingBrought,    // the kana button of the group a refused Register named, with the typing kept
     undone,
+    redone,
     search,
     eraMenu,
     eraListLeft,  // Escape, another mode, a kana button or a find key while List3 is shown

@@ -124,6 +124,14 @@ void ListBox::removeAt(int index)
     notifyChanged();
 }
 
+void ListBox::highlight(int index)
+{
+    if (index < -1 || index >= count() || index == selected_)
+        return;
+    selected_ = index;
+    notifyChanged();
+}
+
 void ListBox::userSelect(int index)
 {
     if (index < -1 || index >= count() || index == selected_ || !enabled() || !visible())

@@ -122,7 +122,7 @@ void Form1::deleteOpenedResult(int entry)
     const EditResult result = dropRecord(kanaPath(fname_), target);
     if (result.status == EditStatus::done) {
         remember({fname_, DeletedRecord{target, result.before}});
-        forgetResult(entry);
+        setResultAside(entry);
     }
     finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
 }
@@ -198,8 +198,9 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
         relistAfterEdit(lockList1, true);
         return;
     }
-    const std::u16string refusal =
-        event == ControlEvent::undone ? undoRefusal(result, file) : saveRefusal(result, file, refused.nextStep);
+    const std::u16string refusal = event == ControlEvent::undone   ? undoRefusal(result, file)
+                                   : event == ControlEvent::redone ? redoRefusal(result, file)
+                                                                   : saveRefusal(result, file, refused.nextStep);
     services_.message(refusal, kErrorTitle, MessageButtons::ok);
     if (result.status != EditStatus::changedElsewhere)
         return;

@@ -37,6 +37,7 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.listBox(ControlId::resultsList).setOnClick(event([this] { onList2Click(); }));
     controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
     controls_.menuItem(ControlId::undoItem).setOnClick(event([this] { onUndo(); }));
+    controls_.menuItem(ControlId::redoItem).setOnClick(event([this] { onRedo(); }));
     controls_.menuItem(ControlId::exportItem).setOnClick(event([this] { onExport(); }));
     controls_.menuItem(ControlId::importItem).setOnClick(event([this] { onImport(); }));
     controls_.menuItem(ControlId::copyPersonItem).setOnClick(event([this] { onCopyPerson(); }));

@@ -37,6 +37,13 @@ struct KeptTyping {
     }
 };
 
+// An entry of the result list whose record a delete took away: an undo
+// puts it back at its place, as the record is put back in its file.
+struct SetAside {
+    int entry;
+    FoundRecord record;
+};
+
 // What a save refused because the file had changed leaves behind: the typing
 // the boxes keep, if any, and what the user is told to do next.
 struct AfterRefusal {
@@ -110,9 +117,13 @@ private:
     std::optional<KeptTyping> typingInBoxes() const;
     void keepTyping(const KeptTyping& typing);
 
-    // Undo (undo_command.cpp)
+    // Undo and redo (undo_command.cpp)
     void remember(SavedEdit edit);
+    void showUndoItems();
+    void followInResults(const SavedEdit& edit, const SavedEdit& reverse);
     void onUndo();
+    void onRedo();
+    void takeBackLatest(std::vector<SavedEdit>& from, std::vector<SavedEdit>& to, ControlEvent event);
 
     // Searching (search_handlers.cpp)
     void onSearch();
@@ -131,6 +142,11 @@ private:
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);
 
+    // Result entries through undo and redo (results_after_undo.cpp)
+    void setResultAside(int entry);
+    void followDrop(std::u16string_view file, const RecordSnapshot& dropped);
+    void followPutBack(std::u16string_view file, const RecordSnapshot& putBack);
+
     // CSV and the clipboard (csv_commands.cpp)
     void onExport();
     void onImport();
@@ -141,6 +157,7 @@ private:
     void onBack();
     void onForward();
     bool showVisited(VisitedPerson& person);
+    void highlightShown();
     bool currentOnScreen() const;
     void showHistoryItems();
 
@@ -159,9 +176,11 @@ private:
     std::optional<KeptTyping> kept_;               // typing the boxes keep until they are emptied
     std::optional<std::u16string> groupToOpen_;    // the file a refused Register told the user to open
     std::vector<SavedEdit> history_;               // this run's saves, the latest last
+    std::vector<SavedEdit> undone_;                // what the undos since the latest save took back, for redo
     std::vector<FoundRecord> results_;             // one for each entry of List2
     std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」
     std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
+    std::vector<SetAside> setAside_;               // entries of List2 whose records were deleted
     PersonHistory people_;                         // the people shown in this run
     int zoom_ = kStandardZoom;
 };

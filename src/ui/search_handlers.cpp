@@ -45,6 +45,7 @@ void Form1::onSearch()
     const std::u16string query = controls_.textBox(ControlId::queryBox).text();
     listing_ = searchListing(modeCaption(controls_, kop_), query);
     results_.clear();
+    setAside_.clear();
     openedEntry_.reset();
     if (kop_ == SearchMode::era) {  // the era mode searches from the era list
         listResults();
@@ -91,6 +92,7 @@ void Form1::onList3Click()
     applyControlStates(controls_, ControlEvent::list3Click);
     listing_ = searchListing(modeCaption(controls_, SearchMode::era), era);
     results_ = erasearch(era);
+    setAside_.clear();
     openedEntry_.reset();
     listResults();
     if (results_.empty())

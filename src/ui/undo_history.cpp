@@ -6,32 +6,61 @@ namespace sumetora::ui {
 
 namespace {
 
-struct Undo {
-    std::filesystem::path path;
+struct Reverse {
+    const SavedEdit& edit;
 
-    EditResult operator()(const RegisteredRecord& registered) const { return dropRecord(path, registered.inserted); }
-
-    EditResult operator()(const OverwrittenRecord& overwritten) const
+    TakenBack done(EditResult result, auto change) const
     {
-        return overwriteRecord(path, overwritten.written, overwritten.previous);
+        if (result.status != EditStatus::done)
+            return {std::move(result), std::nullopt};
+        return {std::move(result), SavedEdit{edit.fname, std::move(change)}};
     }
 
-    EditResult operator()(const DeletedRecord& deleted) const
+    TakenBack operator()(const RegisteredRecord& registered) const
+    {
+        EditResult result = dropRecord(kanaPath(edit.fname), registered.inserted);
+        const auto before = result.before;
+        return done(std::move(result), DeletedRecord{registered.inserted, before});
+    }
+
+    TakenBack operator()(const OverwrittenRecord& overwritten) const
+    {
+        return done(overwriteRecord(kanaPath(edit.fname), overwritten.written, overwritten.previous),
+                    OverwrittenRecord{{overwritten.written.n, overwritten.previous}, overwritten.written.bytes});
+    }
+
+    TakenBack operator()(const DeletedRecord& deleted) const
     {
         const InsertPlace place =
             deleted.before ? InsertPlace{deleted.before->n, deleted.before->bytes} : InsertPlace{0, std::nullopt};
-        return insertRecord(path, place, std::string_view(deleted.deleted.bytes).substr(0, kLineSize));
+        EditResult result =
+            insertRecord(kanaPath(edit.fname), place, std::string_view(deleted.deleted.bytes).substr(0, kLineSize));
+        const auto inserted = result.inserted;
+        return done(std::move(result), RegisteredRecord{inserted.value_or(RecordSnapshot{})});
     }
 
-    EditResult operator()(const ImportedRecords& imported) const
+    TakenBack operator()(const ImportedRecords& imported) const
     {
         const AppendResult result = removeAppendedRecords(imported.files);
-        return {.status = result.status, .firstDamaged = result.firstDamaged};
+        return done({.status = result.status, .firstDamaged = result.firstDamaged}, RemovedImport{imported.files});
+    }
+
+    TakenBack operator()(const RemovedImport& removed) const
+    {
+        std::vector<FileAppend> appends;
+        for (const AppendedRecords& file : removed.files)
+            appends.push_back({file.path, file.records});
+        const AppendResult result = appendRecords(appends);
+        ImportedRecords again{removed.files};
+        if (result.status == EditStatus::done)
+            for (std::size_t i = 0; i < again.files.size(); ++i)
+                again.files[i].sizeBefore = result.sizesBefore[i];
+        return done({.status = result.status, .firstDamaged = result.firstDamaged}, std::move(again));
     }
 };
 
 }  // namespace
 
-EditResult undo(const SavedEdit& edit) { return std::visit(Undo{kanaPath(edit.fname)}, edit.change); }
+TakenBack takeBack(const SavedEdit& edit) { return std::visit(Reverse{edit}, edit.change); }
 
 }  // namespace sumetora::ui

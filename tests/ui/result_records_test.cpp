@@ -152,10 +152,23 @@ TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryTheFilesFirstPersonIncluded)
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({toyoshige}));
     EXPECT_EQ(window().listBox(ControlId::resultsList).items(), (std::vector<std::u16string>{u"山内豊信"}));
 
+    // The undos put the entries back at their places, and the title counts them.
     clickMenu(ControlId::undoItem);
     clickMenu(ControlId::undoItem);
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige, kazutoyo2}));
     EXPECT_EQ(services.beeps, 2) << "an undo beeps as a save";
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+              (std::vector<std::u16string>{u"山内一豊", u"山内豊信", u"山内一豊"}));
+    EXPECT_EQ(services.title, u"Sumetora — 読み検索「やまうち」 (3人)");
+    openEntry(*this, 2);
+    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"土佐")
+        << "the entry put back opens its record where it stands now";
+
+    clickMenu(ControlId::redoItem);  // the delete of the third person again
+    EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige}));
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+              (std::vector<std::u16string>{u"山内一豊", u"山内豊信"}));
+    EXPECT_EQ(services.title, u"Sumetora — 読み検索「やまうち」 (2人)");
 }
 
 // An undo makes the file it takes back current; a result still on screen

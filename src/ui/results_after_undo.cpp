@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "form1.h"
+
+namespace sumetora::ui {
+
+// The entry goes from the list but is kept aside, so that the undo of the
+// delete can put it back.
+void Form1::setResultAside(int entry)
+{
+    setAside_.push_back({entry, results_.at(static_cast<std::size_t>(entry))});
+    forgetResult(entry);
+    openedEntry_.reset();
+}
+
+void Form1::followDrop(std::u16string_view file, const RecordSnapshot& dropped)
+{
+    const auto found = std::ranges::find_if(results_, [&](const FoundRecord& r) {
+        return r.fname == file && r.n == dropped.n && r.bytes == dropped.bytes;
+    });
+    if (found != results_.end())
+        setResultAside(static_cast<int>(found - results_.begin()));
+}
+
+// The record put back holds the bytes it was deleted with; its entry returns
+// to the place it had, as it now stands in its file.
+void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBack)
+{
+    const auto aside = std::ranges::find_if(setAside_, [&](const SetAside& a) {
+        return a.record.fname == file && a.record.bytes == putBack.bytes;
+    });
+    if (aside == setAside_.end())
+        return;
+    FoundRecord record = aside->record;
+    record.n = putBack.n;
+    const auto place = std::min(static_cast<std::size_t>(aside->entry), results_.size());
+    results_.insert(results_.begin() + static_cast<std::ptrdiff_t>(place), std::move(record));
+    setAside_.erase(aside);
+    openedEntry_.reset();
+    listResults();
+}
+
+}  // namespace sumetora::ui

@@ -10,11 +10,13 @@ person back through the clipboard, registers and overwrites a person through
 the window and checks the file's bytes. A second window on the same folder
 then registers a person in front of the one the first window shows, whose
 Overwrite must be refused and succeed once the person is picked again with
-the typing kept; a Delete is taken back with 元に戻す; a Register refused
+the typing kept; a Delete is taken back with Ctrl+Z (the name box, which has
+the focus, holds no typing of its own), made again with Ctrl+Y and taken
+back again; a Register refused
 because a second window deleted the person picked goes through when clicked
 again. A name search then lists two namesakes, and the second one, opened
-and overwritten, is the only record that changes. Each window ends with its
-exit command.
+and overwritten, is the only record that changes. Each window ends with
+Ctrl+Q.
 
 Japanese text goes in through the clipboard: typed key by key it may lose
 characters when the machine is busy. Every wait polls with a generous limit.
@@ -45,10 +47,8 @@ PLACES = {
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
     "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
-EXIT_ON_MENU_BAR = (202, 9)  # 終了, right of ファイル, 検索オプション and 表示
-UNDO_ON_MENU_BAR = (251, 9)  # 元に戻す, right of 終了
-SEARCH_MENU_ON_MENU_BAR = (99, 9)  # 検索オプション, right of ファイル
-NAME_SEARCH_IN_MENU = (111, 49)  # 名前検索, the second item of its drop-down
+SEARCH_MENU_ON_MENU_BAR = (170, 9)  # 検索オプション(S), right of ファイル(F) and 編集(E)
+NAME_SEARCH_IN_MENU = (170, 49)  # 名前検索, the second item of its drop-down
 TITLE = "^Sumetora — "  # followed by the list in view
 SECOND_WINDOW_LEFT = 800
 NOTHING_COPIED = "(nothing copied)"
@@ -257,7 +257,7 @@ class Window:
         self.screen.answer_box(title, key, self)
 
     def exit(self):
-        self.click_at(*EXIT_ON_MENU_BAR)
+        self.key("ctrl+q")
         poll("the program to end", lambda: self.process.poll() is not None)
         if self.process.returncode != 0:
             raise Failure(f"the program ended with {self.process.returncode}")
@@ -354,11 +354,14 @@ def delete_then_undo(first, kako):
         poll("the Delete to be written", lambda: kako.read_bytes() != before)
     except Failure:
         raise Failure("the Delete changed nothing") from None
-    first.click_at(*UNDO_ON_MENU_BAR)
-    try:
-        poll("the file to be as before the Delete", lambda: kako.read_bytes() == before)
-    except Failure:
-        raise Failure(f"after 元に戻す {kako.name} holds {kako.read_bytes()!r}") from None
+    deleted = kako.read_bytes()
+    for key, expected, what in (("ctrl+z", before, "before the Delete"), ("ctrl+y", deleted, "after the Delete"),
+                                ("ctrl+z", before, "before the Delete again")):
+        first.key(key)
+        try:
+            poll(f"the file to be as {what}", lambda: kako.read_bytes() == expected)
+        except Failure:
+            raise Failure(f"after {key} {kako.name} holds {kako.read_bytes()!r}") from None
 
 
 def second_window_deletes_the_person_picked(screen, program, folder, first, kako, persons):
@@ -435,7 +438,7 @@ def main():
         screen.close()
         shutil.rmtree(folder, ignore_errors=True)
     print("the real window browsed, showed, registered, overwrote, refused a stale Overwrite and a stale "
-          "Register and saved each with the kept typing, undid a Delete, overwrote the second of two "
+          "Register and saved each with the kept typing, undid, redid and undid a Delete by keys, overwrote the second of two "
           "namesakes found by name and exited as expected")
     return 0
 

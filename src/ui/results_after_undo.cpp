@@ -26,9 +26,8 @@ void Form1::followDrop(std::u16string_view file, const RecordSnapshot& dropped)
 // to the place it had, as it now stands in its file.
 void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBack)
 {
-    const auto aside = std::ranges::find_if(setAside_, [&](const SetAside& a) {
-        return a.record.fname == file && a.record.bytes == putBack.bytes;
-    });
+    const auto aside = std::ranges::find_if(
+        setAside_, [&](const SetAside& a) { return a.record.fname == file && a.record.bytes == putBack.bytes; });
     if (aside == setAside_.end())
         return;
     FoundRecord record = aside->record;

@@ -3,12 +3,17 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextDocument>
 
 #include "client_area.h"
 #include "control_widgets.h"
@@ -27,6 +32,16 @@ QWidget* childWidget(QWidget* clientArea, ui::ControlId id)
     return clientArea->findChild<QWidget*>(qtString(ui::controlRow(id).name), Qt::FindDirectChildrenOnly);
 }
 
+// Whether the box has typing of its own to take back, or to make again.
+bool boxHasOwnStep(QObject* box, bool redo)
+{
+    if (const auto* line = qobject_cast<QLineEdit*>(box))
+        return redo ? line->isRedoAvailable() : line->isUndoAvailable();
+    if (const auto* text = qobject_cast<QPlainTextEdit*>(box))
+        return redo ? text->document()->isRedoAvailable() : text->document()->isUndoAvailable();
+    return false;
+}
+
 }  // namespace
 
 Form1Window::Form1Window() : services_(this), form_(services_), binding_(new WidgetBinding(this))
@@ -41,6 +56,7 @@ Form1Window::Form1Window() : services_(this), form_(services_), binding_(new Wid
     form_.statusLine().setObserver(statusLine);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     form_.load();  // at the user's zoom, before the window is first shown
+    services_.restorePosition();
     QApplication::instance()->installEventFilter(this);
 }
 
@@ -72,8 +88,12 @@ void Form1Window::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(qtString(kFileMenuTitle));
     file->setObjectName(qtString(kFileMenu));
-    for (const MenuItemRow& row : kFileMenuItems)
+    for (const MenuItemRow& row : kFileMenuItems) {
+        if (row.separatorBefore)
+            file->addSeparator();
         addMenuItem(file, row.id)->setShortcut(QKeySequence(qtString(row.key)));
+    }
+    addKeyedMenu(kEditMenuTitle, kEditMenu, kEditItems);
     QMenu* search = menuBar()->addMenu(qtString(kSearchMenuTitle));
     search->setObjectName(qtString(kSearchMenu));
     // The modes are one radio group: the check mark shows the current one.
@@ -86,17 +106,16 @@ void Form1Window::buildMenus()
         modes->addAction(action);
         binding_->bind(item, action);
     }
-    buildViewMenu();
-    addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));
-    // A text box takes Ctrl+Z for its own typing first (Qt's shortcut
-    // override), so the window's undo answers only outside the boxes.
-    addMenuCommand(kUndoCommand)->setShortcut(QKeySequence::Undo);
-    addMenuCommand(kUsageCommand)->setShortcut(QKeySequence(qtString(kUsageKey)));
+    addKeyedMenu(kViewMenuTitle, kViewMenu, kViewItems);
+    QMenu* usage = menuBar()->addMenu(qtString(kUsageMenuTitle));
+    usage->setObjectName(qtString(kUsageMenu));
+    addMenuItem(usage, kUsageCommand)->setShortcut(QKeySequence(qtString(kUsageKey)));
     // The menu key opens the first menu, as the menu bars of the desktop do.
     new QShortcut(QKeySequence(qtString(kMenuBarKey)), this,
                   [bar = menuBar(), file] { bar->setActiveAction(file->menuAction()); });
     for (const std::string_view key : kFindKeys)
         new QShortcut(QKeySequence(qtString(key)), this, [this] { form_.onFindKey(); });
+    new QShortcut(QKeySequence(qtString(kLeaveKey)), this, [this] { form_.onEscapeKey(); });
 }
 
 QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)
@@ -108,11 +127,11 @@ QAction* Form1Window::addMenuItem(QMenu* menu, ui::MenuItemId id)
     return action;
 }
 
-void Form1Window::buildViewMenu()
+void Form1Window::addKeyedMenu(std::string_view title, std::string_view name, std::span<const ViewItem> rows)
 {
-    QMenu* view = menuBar()->addMenu(qtString(kViewMenuTitle));
-    view->setObjectName(qtString(kViewMenu));
-    for (const ViewItem& row : kViewItems) {
+    QMenu* view = menuBar()->addMenu(qtString(title));
+    view->setObjectName(qtString(name));
+    for (const ViewItem& row : rows) {
         if (row.separatorBefore)
             view->addSeparator();
         ui::MenuItem& item = controls().menuItem(row.item);
@@ -127,9 +146,32 @@ void Form1Window::buildViewMenu()
     }
 }
 
+// A text box claims Ctrl+Z and the redo keys for its own typing (Qt's
+// shortcut override); it keeps them only while it has a step of its own, and
+// they reach 元に戻す and やり直す otherwise.
+bool Form1Window::passesEditKey(QObject* focused, const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const ui::ControlId id : {ui::ControlId::undoItem, ui::ControlId::redoItem}) {
+        const auto* action = menuBar()->findChild<QAction*>(qtString(ui::controlRow(id).name));
+        if (action && action->shortcuts().contains(pressed))
+            return !boxHasOwnStep(focused, id == ui::ControlId::redoItem);
+    }
+    return false;
+}
+
+void Form1Window::closeEvent(QCloseEvent* event)
+{
+    services_.savePosition();
+    QMainWindow::closeEvent(event);
+}
+
 // The mouse's back and forward buttons, wherever the pointer is in the window.
 bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return passesEditKey(watched, *static_cast<QKeyEvent*>(event));
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != this)
         return false;
@@ -140,15 +182,6 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
                                                   : controls().menuItem(ui::ControlId::forwardItem);
     item.click();
     return true;
-}
-
-QAction* Form1Window::addMenuCommand(ui::MenuItemId id)
-{
-    ui::MenuItem& item = controls().menuItem(id);
-    QAction* action = menuBar()->addAction(QString::fromStdU16String(item.caption()));
-    action->setObjectName(qtString(item.name()));
-    binding_->bind(item, action);
-    return action;
 }
 
 void Form1Window::tieCaptions(QWidget* clientArea)

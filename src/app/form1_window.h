@@ -1,10 +1,15 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 
 #include "qt_window_services.h"
 #include "ui/form1.h"
+#include "window_layout.h"
 
 namespace sumetora::app {
 
@@ -24,12 +29,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildClientArea();
     void buildMenus();
-    void buildViewMenu();
-    QAction* addMenuCommand(ui::MenuItemId id);
+    void addKeyedMenu(std::string_view title, std::string_view name, std::span<const ViewItem> rows);
+    bool passesEditKey(QObject* focused, const QKeyEvent& key) const;
     QAction* addMenuItem(QMenu* menu, ui::MenuItemId id);
     static void tieCaptions(QWidget* clientArea);
     static void orderFocus(QWidget* clientArea);

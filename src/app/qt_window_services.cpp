@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPoint>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -38,6 +40,7 @@ bool settingsFileUsable()
 }
 
 const QString kZoomKey = QStringLiteral("window/zoom");
+const QString kPositionKey = QStringLiteral("window/position");
 
 }  // namespace
 
@@ -98,6 +101,20 @@ void QtWindowServices::saveZoom(int percent)
     if (settingsFileUsable())
         userSettings().setValue(kZoomKey, percent);
 }
+
+// Where the window stood when it was last closed, unless no screen shows its
+// corner any more.
+void QtWindowServices::restorePosition()
+{
+    const QVariant saved = userSettings().value(kPositionKey);
+    if (!saved.canConvert<QPoint>())
+        return;
+    const QPoint place = saved.toPoint();
+    if (QGuiApplication::screenAt(place) != nullptr)
+        window_->move(place);
+}
+
+void QtWindowServices::savePosition() { userSettings().setValue(kPositionKey, window_->pos()); }
 
 void QtWindowServices::applyZoom(int percent)
 {

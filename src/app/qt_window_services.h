@@ -10,7 +10,7 @@ namespace sumetora::app {
 
 // Message boxes, the beep, the title, repainting, quitting, file dialogs,
 // the clipboard, the zoom and the usage page, on behalf of the window. The
-// zoom is kept in the user's settings (QSettings: the user's configuration
+// zoom and the window's position are kept in the user's settings (QSettings: the user's configuration
 // folder), never beside the kana files.
 class QtWindowServices : public ui::WindowServices {
 public:
@@ -28,6 +28,9 @@ public:
     void saveZoom(int percent) override;
     void applyZoom(int percent) override;
     void showUsage(std::u16string_view title) override;
+    // The window's place on the screen, kept with the zoom.
+    void restorePosition();
+    void savePosition();
 
 private:
     QMainWindow* window_;

@@ -178,15 +178,18 @@ using focus::kFocusOrder;
 
 inline constexpr ui::ControlId kFirstFocus = ui::ControlId::nameBox;
 
-// The menu bar: the ファイル drop-down (CSV and Excel workbook export and
-// import, copying the person shown), one drop-down of the search modes (their items in the order
-// of the modes, search_mode_words.h), the 表示 drop-down, then the exit
-// command, the undo command and the usage command.
+// The menu bar holds drop-downs only, so that the arrow keys reach every
+// command, each with its access key (Alt+F ...): the ファイル drop-down (CSV
+// and Excel workbook export and import, copying the person shown, the exit
+// command), the 編集 drop-down (undo and redo), one drop-down of the search
+// modes (their items in the order of the modes, search_mode_words.h), the
+// 表示 drop-down and the 使い方 drop-down.
 inline constexpr std::string_view kFileMenu = "mnufile";
-inline constexpr std::string_view kFileMenuTitle = "ファイル";
+inline constexpr std::string_view kFileMenuTitle = "ファイル(&F)";
 struct MenuItemRow {
     ui::MenuItemId id;
     std::string_view key = {};
+    bool separatorBefore = false;
 };
 inline constexpr std::array kFileMenuItems{
     MenuItemRow{ui::ControlId::exportItem},
@@ -194,14 +197,12 @@ inline constexpr std::array kFileMenuItems{
     MenuItemRow{ui::ControlId::xlsxExportItem},
     MenuItemRow{ui::ControlId::xlsxImportItem},
     MenuItemRow{ui::ControlId::copyPersonItem, "Ctrl+Shift+C"},
+    MenuItemRow{ui::ControlId::exitItem, "Ctrl+Q", true},
 };
 inline constexpr std::string_view kSearchMenu = "mnuken";
-inline constexpr std::string_view kSearchMenuTitle = "検索オプション";
-inline constexpr ui::MenuItemId kExitCommand = ui::ControlId::exitItem;
-inline constexpr ui::MenuItemId kUndoCommand = ui::ControlId::undoItem;
+inline constexpr std::string_view kSearchMenuTitle = "検索オプション(&S)";
 
 // Keys of the desktop's habits, beside the menus' own.
-inline constexpr std::string_view kExitKey = "Ctrl+Q";
 inline constexpr std::string_view kMenuBarKey = "F10";
 
 // The 表示 drop-down, right of the search modes: the window's size, then
@@ -212,7 +213,7 @@ struct ViewItem {
     bool separatorBefore = false;
 };
 inline constexpr std::string_view kViewMenu = "mnuhyouji";
-inline constexpr std::string_view kViewMenuTitle = "表示";
+inline constexpr std::string_view kViewMenuTitle = "表示(&V)";
 // clang-format off
 inline constexpr auto kViewItems = std::to_array<ViewItem>({
     {ui::ControlId::zoomInItem, {"Ctrl+=", "Ctrl++"}},
@@ -223,12 +224,29 @@ inline constexpr auto kViewItems = std::to_array<ViewItem>({
 });
 // clang-format on
 
-// The last command of the menu bar opens the page on how to use the window.
+// The 編集 drop-down, written as the 表示 one. A text box takes Ctrl+Z and
+// the redo keys first while it has typing of its own to take back or make
+// again (form1_window.cpp).
+inline constexpr std::string_view kEditMenu = "mnuedit";
+inline constexpr std::string_view kEditMenuTitle = "編集(&E)";
+// clang-format off
+inline constexpr auto kEditItems = std::to_array<ViewItem>({
+    {ui::ControlId::undoItem, {"Ctrl+Z"}},
+    {ui::ControlId::redoItem, {"Ctrl+Y", "Ctrl+Shift+Z"}},
+});
+// clang-format on
+
+// The last drop-down of the menu bar, with the command that opens the page on
+// how to use the window.
+inline constexpr std::string_view kUsageMenu = "mnuhelp";
+inline constexpr std::string_view kUsageMenuTitle = "使い方(&H)";
 inline constexpr ui::MenuItemId kUsageCommand = ui::ControlId::usageItem;
 inline constexpr std::string_view kUsageKey = "F1";
 inline constexpr std::string_view kUsagePage = ":/usage.html";
 
 // Keys that take the user to the query box, as in a browser's address bar.
 inline constexpr std::array<std::string_view, 2> kFindKeys{"Ctrl+F", "Ctrl+L"};
+// The key that leaves the era list without picking an era.
+inline constexpr std::string_view kLeaveKey = "Escape";
 
 }  // namespace sumetora::app

@@ -40,6 +40,7 @@ void Form1::clearBoxes()
     tclear(controls_);
     shown_.reset();
     kept_.reset();
+    groupToOpen_.reset();
     openedEntry_.reset();
     showHistoryItems();
 }
@@ -55,7 +56,10 @@ void Form1::showPerson(RecordNumber record, const std::string& bytes, YearText y
 
 void Form1::onKanaButton(const KanaFile& file)
 {
+    leaveEraList();
     applyControlStates(controls_, ControlEvent::kanaButton);
+    if (openGroupKeepingTyping(file))
+        return;
     fname_ = std::u16string(file.fileName);
     refillList1();
     clearBoxes();

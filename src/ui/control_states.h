@@ -17,9 +17,12 @@ enum class ControlEvent {
     editRefused,      // the file changed elsewhere: List1 read again
     typingKept,       // List1 read again, or a list clicked, while the boxes keep typing
     typedOverPicked,  // a click on the person the kept typing was made over
+    typingBrought,    // the kana button of the group a refused Register named, with the typing kept
     undone,
+    redone,
     search,
     eraMenu,
+    eraListLeft,  // Escape, another mode, a kana button or a find key while List3 is shown
     list3Click,
     resultOpened,  // a click in List2 that showed its person
     resultGone,    // a click in List2 whose record is no longer in its file

@@ -76,6 +76,7 @@ enum class ControlId : std::size_t {
     allFieldsSearchItem,
     exitItem,
     undoItem,
+    redoItem,
 
     exportItem,
     importItem,
@@ -176,6 +177,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {allFieldsSearchItem, "mnuzen", menuItem, u"全項目検索"},
     {exitItem, "mnuend", menuItem, u"終了"},
     {undoItem, "mnuundo", menuItem, u"元に戻す", true, disabled},  // live while this run has a save to undo
+    {redoItem, "mnuredo", menuItem, u"やり直す", true, disabled},  // live while an undo can be made again
 
     // the ファイル menu
     {exportItem, "mnuexport", menuItem, u"CSVに書き出す…"},

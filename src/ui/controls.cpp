@@ -127,6 +127,13 @@ void ListBox::removeAt(int index)
 void ListBox::clearSelection()
 {
     selected_ = -1;
+}
+
+void ListBox::highlight(int index)
+{
+    if (index < -1 || index >= count() || index == selected_)
+        return;
+    selected_ = index;
     notifyChanged();
 }
 

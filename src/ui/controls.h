@@ -156,6 +156,9 @@ public:
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // The user selects an entry (mouse or arrow keys).
     void userSelect(int index);
+    // The window selects an entry, -1 for none, to show what it stands for;
+    // it raises no click.
+    void highlight(int index);
 
 private:
     std::vector<std::u16string> items_;

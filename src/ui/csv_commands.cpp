@@ -160,9 +160,11 @@ void Form1::onImport(ExchangeFile file)
         return;
     }
     status_.tell(importNews(format.kind, plan.people(), fileName(*path)));
-    ImportedRecords imported{.files = {}, .people = plan.people()};
-    for (std::size_t i = 0; i < plan.files.size(); ++i)
+    ImportedRecords imported{.files = {}, .records = {}, .people = plan.people()};
+    for (std::size_t i = 0; i < plan.files.size(); ++i) {
         imported.files.push_back({kanaPath(plan.files[i].file->fileName), result.written[i]});
+        imported.records.push_back(std::move(plan.files[i].records));
+    }
     remember({std::u16string(atFault), std::move(imported)});
     finishEdit({EditStatus::done}, fname_, ControlEvent::imported, true, {});
 }

@@ -91,9 +91,8 @@ void Form1::onDelete()
         return;
     }
     const int index = controls_.listBox(ControlId::namesList).selectedIndex();
-    // The first person of a file cannot be deleted; with nothing selected
-    // there is nobody to delete.
-    if (index < 1) {
+    // With nothing selected there is nobody to delete.
+    if (index < 0) {
         services_.beep();
         return;
     }
@@ -127,10 +126,6 @@ void Form1::deleteOpenedResult(int entry)
         return;
     }
     const RecordSnapshot target = *shown->record.snapshot();
-    if (target.n == 1) {  // the first person of a file stays, as from the kana list
-        services_.beep();
-        return;
-    }
     const std::u16string question = trimmedName(target.bytes) + std::u16string(kDeleteQuestionEnd);
     if (services_.message(question, kDeleteTitle, MessageButtons::yesNo) != MessageAnswer::yes) {
         applyControlStates(controls_, ControlEvent::deleteAnswered);
@@ -141,7 +136,7 @@ void Form1::deleteOpenedResult(int entry)
     if (result.status == EditStatus::done) {
         remember({fname_, DeletedRecord{target, result.before}});
         status_.tell(deletedNews(trimmedName(target.bytes)));
-        forgetResult(entry);
+        setResultAside(entry);
     }
     finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
 }
@@ -156,6 +151,7 @@ bool Form1::refuseOtherGroup()
     if (!place.otherGroup())
         return false;
     services_.message(wrongGroup(reading, groupName(place.routed->fileName)), kErrorTitle, MessageButtons::ok);
+    groupToOpen_ = std::u16string(place.routed->fileName);
     return true;
 }
 
@@ -217,8 +213,9 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
         relistAfterEdit(lockList1, true);
         return;
     }
-    const std::u16string refusal =
-        event == ControlEvent::undone ? undoRefusal(result, file) : saveRefusal(result, file, refused.nextStep);
+    const std::u16string refusal = event == ControlEvent::undone   ? undoRefusal(result, file)
+                                   : event == ControlEvent::redone ? redoRefusal(result, file)
+                                                                   : saveRefusal(result, file, refused.nextStep);
     services_.message(refusal, kErrorTitle, MessageButtons::ok);
     if (result.status != EditStatus::changedElsewhere)
         return;

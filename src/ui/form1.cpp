@@ -38,6 +38,7 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.listBox(ControlId::resultsList).setOnClick(event([this] { onList2Click(); }));
     controls_.menuItem(ControlId::exitItem).setOnClick([this] { services_.quit(); });
     controls_.menuItem(ControlId::undoItem).setOnClick(event([this] { onUndo(); }));
+    controls_.menuItem(ControlId::redoItem).setOnClick(event([this] { onRedo(); }));
     controls_.menuItem(ControlId::exportItem).setOnClick(event([this] { onExport(ExchangeFile::csv); }));
     controls_.menuItem(ControlId::importItem).setOnClick(event([this] { onImport(ExchangeFile::csv); }));
     controls_.menuItem(ControlId::xlsxExportItem).setOnClick(event([this] { onExport(ExchangeFile::xlsx); }));

@@ -39,6 +39,14 @@ struct KeptTyping {
     }
 };
 
+// An entry of the result list whose record a delete took away: an undo
+// puts it back at its place, as the record is put back in its file.
+struct SetAside {
+    int entry;
+    FoundRecord record;
+    std::u16string text;  // the entry as List2 showed it
+};
+
 // What a save refused because the file had changed leaves behind: the typing
 // the boxes keep, if any, and what the user is told to do next.
 struct AfterRefusal {
@@ -66,8 +74,11 @@ public:
     // The Load event, run once before the window is first shown.
     void load();
 
-    // The find keys: the query box gets the focus, its text selected.
+    // The find keys: the era list, if shown, is left and the query box gets
+    // the focus, its text selected.
     void onFindKey();
+    // Escape: leaves the era list, if shown.
+    void onEscapeKey();
 
     const std::u16string& fname() const { return fname_; }
     RecordNumber n() const { return n_; }
@@ -94,6 +105,7 @@ private:
     void pickKeepingTyping();
     void refillList1();
     void clearBoxes();
+    bool openGroupKeepingTyping(const KanaFile& file);
     void showPerson(RecordNumber record, const std::string& bytes, YearText years);
 
     // Editing (editing_commands.cpp)
@@ -117,9 +129,13 @@ private:
     bool agreesToOddValues(const std::vector<OddValue>& odd, std::u16string_view command);
     bool agreesToNamesake(std::string_view line, std::u16string_view command);
 
-    // Undo (undo_command.cpp)
+    // Undo and redo (undo_command.cpp)
     void remember(SavedEdit edit);
+    void showUndoItems();
+    void followInResults(const SavedEdit& edit, const SavedEdit& reverse);
     void onUndo();
+    void onRedo();
+    void takeBackLatest(std::vector<SavedEdit>& from, std::vector<SavedEdit>& to, ControlEvent event);
 
     // Searching (search_handlers.cpp)
     void onSearch();
@@ -130,11 +146,19 @@ private:
     void setMode(SearchMode mode);
     void tellSearch(std::u16string_view message);
 
+    // Leaving the era list (era_list.cpp)
+    void leaveEraList();
+
     // The result list (result_entries.cpp)
     static std::u16string resultEntry(const KanaFile& file, std::string_view record);
     void listResults(std::vector<std::u16string> entries);
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);
+
+    // Result entries through undo and redo (results_after_undo.cpp)
+    void setResultAside(int entry);
+    void followDrop(std::u16string_view file, const RecordSnapshot& dropped);
+    void followPutBack(std::u16string_view file, const RecordSnapshot& putBack);
 
     // CSV, Excel workbooks and the clipboard (csv_commands.cpp)
     void onExport(ExchangeFile file);
@@ -146,6 +170,7 @@ private:
     void onBack();
     void onForward();
     bool showVisited(VisitedPerson& person);
+    void highlightShown();
     bool currentOnScreen() const;
     void showHistoryItems();
 
@@ -162,10 +187,13 @@ private:
     std::optional<ShownPerson> shown_;             // the person in the boxes: what Overwrite replaces
     std::optional<SeenRecord> picked_;             // the entry clicked in List1: where Register and Delete act
     std::optional<KeptTyping> kept_;               // typing the boxes keep until they are emptied
+    std::optional<std::u16string> groupToOpen_;    // the file a refused Register told the user to open
     std::vector<SavedEdit> history_;               // this run's saves, the latest last
+    std::vector<SavedEdit> undone_;                // what the undos since the latest save took back, for redo
     std::vector<FoundRecord> results_;             // one for each entry of List2, which holds its text
     std::u16string listing_;                       // what List2 lists, for the title: 名前検索「織田」
     std::optional<int> openedEntry_;               // the entry of List2 whose person the boxes show
+    std::vector<SetAside> setAside_;               // entries of List2 whose records were deleted
     PersonHistory people_;                         // the people shown in this run
     int zoom_ = kStandardZoom;
     StatusLine status_;

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "control_states.h"
 #include "form1.h"
 #include "person_display.h"
 #include "search/found_record.h"
+#include "search/record_field.h"
 
 namespace sumetora::ui {
 
@@ -53,7 +56,28 @@ bool Form1::showVisited(VisitedPerson& person)
         refillList1();
     }
     showPerson(*found, person.record.bytes, YearText::trimmed);
+    highlightShown();
     return true;
+}
+
+// Each list highlights the person shown where it lists them, and nothing
+// otherwise; the person highlighted in List1 is the one 登録 inserts after.
+void Form1::highlightShown()
+{
+    const SeenRecord& shown = shown_->record;
+    ListBox& list1 = controls_.listBox(ControlId::namesList);
+    const auto entry = static_cast<int>(shown.n - 1);
+    const bool listed =
+        shown.fname == fname_ && entry < list1.count() && trim(list1.item(entry)) == trimmedName(*shown.bytes);
+    list1.highlight(listed ? entry : -1);
+    picked_.reset();
+    if (listed)
+        picked_ = shown;
+    const auto result = std::ranges::find_if(results_, [&shown](const FoundRecord& r) {
+        return r.fname == shown.fname && r.n == shown.n && r.bytes == *shown.bytes;
+    });
+    controls_.listBox(ControlId::resultsList)
+        .highlight(result == results_.end() ? -1 : static_cast<int>(result - results_.begin()));
 }
 
 void Form1::showHistoryItems()

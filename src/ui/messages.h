@@ -173,15 +173,27 @@ inline std::u16string leftBatchRefusal(const EditResult& result)
            std::u16string(words.advice);
 }
 
-// A refused undo. An undo whose record was changed elsewhere can never be
-// made, so its entry has been dropped; after any other refusal it stays.
-inline std::u16string undoRefusal(const EditResult& result, std::u16string_view fname)
+// A refused undo or redo. One whose record was changed elsewhere can never
+// be made, so its entry has been dropped; after any other refusal it stays.
+// cannot: 元に戻せません。 or やり直せません。; dropped: what the entry was dropped from.
+inline std::u16string takeBackRefusal(const EditResult& result, std::u16string_view fname, std::u16string_view cannot,
+                                      std::u16string_view dropped)
 {
     const RefusalWords words = refusalWords(result, fname);
-    const std::u16string_view after =
-        result.status == EditStatus::changedElsewhere ? u"この変更は元に戻す対象から外しました。" : words.advice;
-    return words.cause + (words.namesFile ? u"" : quoted(fname) + u"の") + u"変更を元に戻せません。" +
-           std::u16string(after);
+    const std::u16string after = result.status == EditStatus::changedElsewhere
+                                     ? u"この変更は" + std::u16string(dropped) + u"対象から外しました。"
+                                     : std::u16string(words.advice);
+    return words.cause + (words.namesFile ? u"" : quoted(fname) + u"の") + u"変更を" + std::u16string(cannot) + after;
+}
+
+inline std::u16string undoRefusal(const EditResult& result, std::u16string_view fname)
+{
+    return takeBackRefusal(result, fname, u"元に戻せません。", u"元に戻す");
+}
+
+inline std::u16string redoRefusal(const EditResult& result, std::u16string_view fname)
+{
+    return takeBackRefusal(result, fname, u"やり直せません。", u"やり直す");
 }
 
 // Why the searches would never find a person, asked before a save.
@@ -233,6 +245,8 @@ inline std::u16string overwrittenNews(std::u16string_view name) { return quoted(
 inline std::u16string deletedNews(std::u16string_view name) { return quoted(name) + u"を削除しました"; }
 // what: the save taken back, e.g. 「織田信長」の登録
 inline std::u16string undoneNews(std::u16string_view what) { return u"元に戻しました: " + std::u16string(what); }
+// what: the save made again, e.g. 「織田信長」の登録
+inline std::u16string redoneNews(std::u16string_view what) { return u"やり直しました: " + std::u16string(what); }
 // command: the caption of the button that made the save
 inline std::u16string savedPerson(std::u16string_view name, std::u16string_view command)
 {

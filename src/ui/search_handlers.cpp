@@ -47,6 +47,7 @@ void Form1::onSearch()
     // The list of the last search goes first, so that two lists of a hundred
     // thousand entries are never held at once.
     results_ = {};
+    setAside_.clear();
     openedEntry_.reset();
     listResults({});
     if (kop_ == SearchMode::era)  // the era mode searches from the era list
@@ -62,6 +63,7 @@ void Form1::onSearch()
 
 void Form1::onModeItem(const SearchModeWords& words)
 {
+    leaveEraList();
     if (words.mode == SearchMode::era) {
         applyControlStates(controls_, ControlEvent::eraMenu);
         controls_.listBox(ControlId::erasList).clear();
@@ -79,7 +81,11 @@ void Form1::onModeItem(const SearchModeWords& words)
 // back to the one the prompt shows, so the next query typed searches as the
 // prompt says.
 
-void Form1::onFindKey() { controls_.textBox(ControlId::queryBox).setFocusSelectingAll(); }
+void Form1::onFindKey()
+{
+    leaveEraList();
+    controls_.textBox(ControlId::queryBox).setFocusSelectingAll();
+}
 
 void Form1::onList3Click()
 {
@@ -88,6 +94,7 @@ void Form1::onList3Click()
     listing_ = searchListing(modeCaption(controls_, SearchMode::era), era);
     FoundRecords found = erasearch(era, resultEntry);
     results_ = std::move(found.records);
+    setAside_.clear();
     openedEntry_.reset();
     listResults(std::move(found.entries));
     if (results_.empty())

@@ -7,33 +7,67 @@ namespace sumetora::ui {
 
 namespace {
 
-struct Undo {
-    std::filesystem::path path;
+struct Reverse {
+    const SavedEdit& edit;
 
-    EditResult operator()(const RegisteredRecord& registered) const { return dropRecord(path, registered.inserted); }
-
-    EditResult operator()(const OverwrittenRecord& overwritten) const
+    TakenBack done(EditResult result, auto change) const
     {
-        return overwriteRecord(path, overwritten.written, overwritten.previous);
+        if (result.status != EditStatus::done)
+            return {std::move(result), std::nullopt};
+        return {std::move(result), SavedEdit{edit.fname, std::move(change)}};
     }
 
-    EditResult operator()(const DeletedRecord& deleted) const
+    TakenBack operator()(const RegisteredRecord& registered) const
+    {
+        EditResult result = dropRecord(kanaPath(edit.fname), registered.inserted);
+        const auto before = result.before;
+        return done(std::move(result), DeletedRecord{registered.inserted, before});
+    }
+
+    TakenBack operator()(const OverwrittenRecord& overwritten) const
+    {
+        return done(overwriteRecord(kanaPath(edit.fname), overwritten.written, overwritten.previous),
+                    OverwrittenRecord{{overwritten.written.n, overwritten.previous}, overwritten.written.bytes});
+    }
+
+    TakenBack operator()(const DeletedRecord& deleted) const
     {
         const InsertPlace place =
             deleted.before ? InsertPlace{deleted.before->n, deleted.before->bytes} : InsertPlace{0, std::nullopt};
-        return insertRecord(path, place, deleted.deleted.bytes);
+        EditResult result = insertRecord(kanaPath(edit.fname), place, deleted.deleted.bytes);
+        const auto inserted = result.inserted;
+        return done(std::move(result), RegisteredRecord{inserted.value_or(RecordSnapshot{})});
     }
 
-    EditResult operator()(const ImportedRecords& imported) const { return removeAppendedRecords(imported.files); }
+    TakenBack operator()(const ImportedRecords& imported) const
+    {
+        return done(removeAppendedRecords(imported.files), RemovedImport{imported});
+    }
+
+    TakenBack operator()(const RemovedImport& removed) const
+    {
+        const ImportedRecords& was = removed.import;
+        std::vector<FileAppend> appends;
+        for (std::size_t i = 0; i < was.files.size(); ++i)
+            appends.push_back({was.files[i].path, was.records[i]});
+        EditResult result = appendRecords(appends);
+        ImportedRecords again = was;
+        if (result.status == EditStatus::done)
+            for (std::size_t i = 0; i < again.files.size(); ++i)
+                again.files[i].written = result.written[i];
+        return done(std::move(result), std::move(again));
+    }
 };
 
 }  // namespace
 
-EditResult undo(const SavedEdit& edit) { return std::visit(Undo{kanaPath(edit.fname)}, edit.change); }
+TakenBack takeBack(const SavedEdit& edit) { return std::visit(Reverse{edit}, edit.change); }
 
 std::u16string fileAtFault(const SavedEdit& edit, const EditResult& refusal)
 {
     const auto* imported = std::get_if<ImportedRecords>(&edit.change);
+    if (const auto* removed = std::get_if<RemovedImport>(&edit.change))
+        imported = &removed->import;
     if (!imported || refusal.file >= imported->files.size())
         return edit.fname;
     return fromUtf8(imported->files[refusal.file].path.filename().string());

@@ -28,19 +28,32 @@ struct DeletedRecord {
 // An import: the files it added records to, taken back as one.
 struct ImportedRecords {
     std::vector<AppendedRecords> files;
-    std::int64_t people = 0;  // how 元に戻す names the import
+    std::vector<std::string> records;  // what each file gained, whole records, for a redo
+    std::int64_t people = 0;           // how 元に戻す names the import
+};
+// An import taken back: the records to add at the end of each file again.
+struct RemovedImport {
+    ImportedRecords import;
 };
 
+// A change to the files: a save, or an undo that a redo makes again.
 struct SavedEdit {
     std::u16string fname;
-    std::variant<RegisteredRecord, OverwrittenRecord, DeletedRecord, ImportedRecords> change;
+    std::variant<RegisteredRecord, OverwrittenRecord, DeletedRecord, ImportedRecords, RemovedImport> change;
 };
 
-// Takes the save back through the same lock and checks as a save: drops a
+// A change taken back, and once done the change that takes it back in turn:
+// what a redo makes again, or an undo takes back again.
+struct TakenBack {
+    EditResult result;
+    std::optional<SavedEdit> reverse;
+};
+
+// Takes the change back through the same lock and checks as a save: drops a
 // registered record, writes an overwritten record's previous bytes back,
-// puts a deleted record back after the one it followed, or cuts the records
-// of an import off the end of every file it added to.
-EditResult undo(const SavedEdit& edit);
+// puts a deleted record back after the one it followed, cuts the records of
+// an import off the end of every file it added to, or adds them again.
+TakenBack takeBack(const SavedEdit& edit);
 
 // The kana file an undo's refusal is about: for an import, the file that
 // stopped it.

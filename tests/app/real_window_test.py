@@ -10,11 +10,13 @@ person back through the clipboard, registers and overwrites a person through
 the window and checks the file's bytes. A second window on the same folder
 then registers a person in front of the one the first window shows, whose
 Overwrite must be refused and succeed once the person is picked again with
-the typing kept; a Delete is taken back with 元に戻す; a Register refused
+the typing kept; a Delete is taken back with Ctrl+Z (the name box, which has
+the focus, holds no typing of its own), made again with Ctrl+Y and taken
+back again; a Register refused
 because a second window deleted the person picked goes through when clicked
 again. A name search then lists two namesakes, and the second one, opened
-and overwritten, is the only record that changes. Each window ends with its
-exit command.
+and overwritten, is the only record that changes. Each window ends with
+Ctrl+Q.
 
 Japanese text goes in through the clipboard: typed key by key it may lose
 characters when the machine is busy. Every wait polls with a generous limit.
@@ -41,14 +43,13 @@ PLACES = {
     "List1 row 0": (560, 32),
     "List2 row 1": (560, 45),
     "kensaku": (696, 420),
-    "Command4": (676, 108),                       # かこ
+    "Command2": (676, 68), "Command4": (676, 108),  # あい かこ
     "Command11": (680, 280), "Command13": (736, 280),  # 新規 登録
     "Command1": (680, 320), "Command14": (736, 320),  # 上書 削除
 }
-EXIT_ON_MENU_BAR = (202, 9)  # 終了, right of ファイル, 検索オプション and 表示
-UNDO_ON_MENU_BAR = (251, 9)  # 元に戻す, right of 終了
-SEARCH_MENU_ON_MENU_BAR = (99, 9)  # 検索オプション, right of ファイル
-NAME_SEARCH_IN_MENU = (111, 49)  # 名前検索, the second item of its drop-down
+SEARCH_MENU_ON_MENU_BAR = (170, 9)  # 検索オプション(S), right of ファイル(F) and 編集(E)
+NAME_SEARCH_IN_MENU = (170, 49)  # 名前検索, the second item of its drop-down
+ERA_SEARCH_IN_MENU = (170, 69)  # 時代検索, the third
 TITLE = "^Sumetora — "  # followed by the list in view
 SECOND_WINDOW_LEFT = 800
 NOTHING_COPIED = "(nothing copied)"
@@ -59,6 +60,7 @@ ISSA = ("江戸", "小林一茶", "こばやしいっさ", "1763", "1828", "信�
 ISAMI = ("江戸", "近藤勇", "こんどういさみ", "1834", "1868", "武蔵")
 KAZUTOYO = ("安土桃山", "山内一豊", "やまうちかずとよ", "1545", "1605", "尾張")
 KAZUTOYO_TOSA = ("江戸", "山内一豊", "やまうちかずとよ", "1546", "1606", "土佐")
+AKECHI = ("戦国", "明智光秀", "あけちみつひで")
 KIDO = ("江戸", "木戸孝允", "きどたかよし", "1833", "1877", "長門")
 
 
@@ -259,7 +261,7 @@ class Window:
         self.screen.answer_box(title, key, self)
 
     def exit(self):
-        self.click_at(*EXIT_ON_MENU_BAR)
+        self.key("ctrl+q")
         poll("the program to end", lambda: self.process.poll() is not None)
         if self.process.returncode != 0:
             raise Failure(f"the program ended with {self.process.returncode}")
@@ -356,11 +358,14 @@ def delete_then_undo(first, kako):
         poll("the Delete to be written", lambda: kako.read_bytes() != before)
     except Failure:
         raise Failure("the Delete changed nothing") from None
-    first.click_at(*UNDO_ON_MENU_BAR)
-    try:
-        poll("the file to be as before the Delete", lambda: kako.read_bytes() == before)
-    except Failure:
-        raise Failure(f"after 元に戻す {kako.name} holds {kako.read_bytes()!r}") from None
+    deleted = kako.read_bytes()
+    for key, expected, what in (("ctrl+z", before, "before the Delete"), ("ctrl+y", deleted, "after the Delete"),
+                                ("ctrl+z", before, "before the Delete again")):
+        first.key(key)
+        try:
+            poll(f"the file to be as {what}", lambda: kako.read_bytes() == expected)
+        except Failure:
+            raise Failure(f"after {key} {kako.name} holds {kako.read_bytes()!r}") from None
 
 
 def second_window_deletes_the_person_picked(screen, program, folder, first, kako, persons):
@@ -408,6 +413,23 @@ def overwrite_the_second_namesake(window, yawa):
     expect_file(yawa, [KAZUTOYO, KAZUTOYO_TOSA[:5] + ("遠江",)])
 
 
+def leave_the_era_list_then_register_in_the_named_group(window, ai):
+    """A kana button closes the era list; the typing refused for another group goes into it."""
+    window.click_at(*SEARCH_MENU_ON_MENU_BAR)
+    window.click_at(*ERA_SEARCH_IN_MENU)
+    window.click("Command4")
+    window.paste_into("kensaku", "かつ")  # the era list no longer covers the query box
+    window.click("Command11")
+    hidemitsu = ("戦国", "明智秀満", "あけちひでみつ")
+    window.type_person(PERSON_BOXES[:3], hidemitsu)
+    window.click("Command13")
+    window.answer_box("エラー", "Return")  # the reading belongs to あい
+    window.click("Command2")
+    window.read_box("namae", "明智秀満")
+    window.click("Command13")
+    expect_file(ai, [hidemitsu, AKECHI])
+
+
 def scenario(screen, program, folder):
     first = screen.launch(program, folder)
     kako = folder / "かこ.txt"
@@ -416,6 +438,7 @@ def scenario(screen, program, folder):
     delete_then_undo(first, kako)
     second_window_deletes_the_person_picked(screen, program, folder, first, kako, [moved, ISAMI, issa, HOKUSAI])
     overwrite_the_second_namesake(first, folder / "やわ.txt")
+    leave_the_era_list_then_register_in_the_named_group(first, folder / "あい.txt")
     first.exit()
 
 
@@ -426,7 +449,7 @@ def main():
     folder = Path(tempfile.mkdtemp(prefix="sumetora-window-"))
     screen = Screen()
     try:
-        write_folder(folder, {"あい": [("戦国", "明智光秀", "あけちみつひで")], "かこ": [KAISHU, HOKUSAI],
+        write_folder(folder, {"あい": [AKECHI], "かこ": [KAISHU, HOKUSAI],
                               "やわ": [KAZUTOYO, KAZUTOYO_TOSA]})
         screen.start(folder)
         scenario(screen, program, folder)
@@ -437,8 +460,9 @@ def main():
         screen.close()
         shutil.rmtree(folder, ignore_errors=True)
     print("the real window browsed, showed, registered, overwrote, refused a stale Overwrite and a stale "
-          "Register and saved each with the kept typing, undid a Delete, overwrote the second of two "
-          "namesakes found by name and exited as expected")
+          "Register and saved each with the kept typing, undid, redid and undid a Delete by keys, overwrote the second of two "
+          "namesakes found by name, left the era list by a kana button, registered typing refused for another "
+          "group in that group once opened and exited as expected")
     return 0
 
 

@@ -57,7 +57,7 @@ private slots:
         QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(fixture().window().menuBar());
         for (int i = 0; i < menuBar->childCount(); ++i)
             takeName(menuBar->child(i)->object(), u"menu entry %1"_s.arg(i));
-        QVERIFY(names.contains(u"終了"_s));
+        QVERIFY(names.contains(u"使い方(H)"_s));
     }
 
     void boxesAreCalledByTheirCaptionsAndKanaButtonsByTheirKana()

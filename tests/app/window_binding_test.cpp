@@ -107,9 +107,11 @@ private slots:
         auto* list3 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::erasList));
         QVERIFY(list3->isVisible());
         QCOMPARE(list3->model()->rowCount(), 10);
-        search->actions().at(1)->trigger();  // 名前検索
+        search->actions().at(1)->trigger();  // 名前検索, which leaves the era list
         QCOMPARE(qobject_cast<QLabel*>(fixture().widget(ui::ControlId::queryPrompt))->text(),
                  QString::fromStdU16String(fixture().controls().label(ui::ControlId::queryPrompt).caption()));
+        QVERIFY(!list3->isVisible());
+        search->actions().at(2)->trigger();
         QVERIFY(list3->isVisible());
 
         std::vector<SeenBox> seen;
@@ -143,8 +145,9 @@ private slots:
         QVERIFY(!refusal.hasIcon);
     }
 
-    // Ctrl+Z in a text box takes back typing; elsewhere it takes back the
-    // last save, as the menu command does, which is live only while there is one.
+    // Ctrl+Z in a text box takes back its typing; once it has none, and
+    // elsewhere, it takes back the last save, as the menu command does, which
+    // is live only while there is one. Ctrl+Y and Ctrl+Shift+Z make it again.
     void ctrlZUndoesTypingInABoxAndTheLastSaveElsewhere()
     {
         auto* undo = fixture().menuItem(ui::ControlId::undoItem);
@@ -168,12 +171,19 @@ private slots:
         QCOMPARE(yomi->text(), u""_s);
         QVERIFY(undo->isEnabled());
         QVERIFY(fixture::readBytes(kanaPath(u"あい.txt")) != original);
-
-        list1->setFocus();
-        QTest::keyClick(list1, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(yomi, Qt::Key_Z, Qt::ControlModifier);  // no typing of its own left
         QCOMPARE(fixture::readBytes(kanaPath(u"あい.txt")), original);
         QVERIFY(!undo->isEnabled());
         QCOMPARE(list1->model()->rowCount(), 3);
+
+        list1->setFocus();
+        QTest::keyClick(list1, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(list1->model()->rowCount(), 2);
+        QTest::keyClick(list1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture::readBytes(kanaPath(u"あい.txt")), original);
+        QTest::keyClick(list1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(list1->model()->rowCount(), 2);
+        QVERIFY(fixture::readBytes(kanaPath(u"あい.txt")) != original);
     }
 
     // The check mark follows the current mode, whichever item was clicked,

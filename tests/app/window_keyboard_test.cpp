@@ -1,7 +1,8 @@
 // The window from the keyboard alone: Enter in the query box searches as the
 // search button does, Ctrl+Q ends the program, F10 opens the first menu of
 // the menu bar, Alt+Left and Alt+Right (and the mouse's side buttons) go
-// back and forward.
+// back and forward, Escape and the find keys leave the era list, and the
+// arrow and access keys reach every menu.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -150,9 +151,67 @@ private slots:
         QCOMPARE(shown(), test::kListedNames[0]);
         QTest::mouseClick(list1->viewport(), Qt::ForwardButton, {}, QPoint(5, 5));
         QCOMPARE(shown(), test::kListedNames[1]);
-        QCOMPARE(list1->currentIndex().row(), 2);  // the side buttons select nothing
+        QCOMPARE(list1->currentIndex().row(), 1);  // the list highlights the person shown
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(shown(), test::kListedNames[2]);
+    }
+
+    // The keys reach the era list's way out from wherever the focus is.
+    void escapeAndTheFindKeysLeaveTheEraList_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+F") << QKeyCombination(Qt::ControlModifier, Qt::Key_F);
+        QTest::newRow("Ctrl+L") << QKeyCombination(Qt::ControlModifier, Qt::Key_L);
+    }
+
+    void escapeAndTheFindKeysLeaveTheEraList()
+    {
+        QFETCH(QKeyCombination, key);
+        QWidget* eras = fixture().widget(ui::ControlId::erasList);
+        fixture().menuItem(ui::ControlId::eraSearchItem)->trigger();
+        QVERIFY(eras->isVisible());
+        eras->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QVERIFY(!eras->isVisible());
+        QVERIFY(fixture().widget(ui::ControlId::queryBox)->isVisible());
+        QVERIFY(fixture().menuItem(ui::ControlId::readingSearchItem)->isChecked());
+    }
+
+    // From the first menu the Right key opens each of the others in turn,
+    // 元に戻す's and 使い方's included.
+    void theRightKeyReachesEveryMenu()
+    {
+        QMenuBar* bar = fixture().window().menuBar();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(bar->actions().first()->menu()->isVisible());
+        for (qsizetype i = 1; i < bar->actions().size(); ++i) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+            QTRY_VERIFY(bar->actions()[i]->menu()->isVisible());
+        }
+        QVERIFY(bar->actions().last()->menu()->actions().contains(fixture().menuItem(ui::ControlId::usageItem)));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+
+    void eachMenuOpensWithItsAccessKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("menu");
+        const std::pair<Qt::Key, int> keys[] = {
+            {Qt::Key_F, 0}, {Qt::Key_E, 1}, {Qt::Key_S, 2}, {Qt::Key_V, 3}, {Qt::Key_H, 4}};
+        for (const auto& [key, menu] : keys)
+            QTest::newRow(QKeySequence(key).toString().toUtf8()) << static_cast<int>(key) << menu;
+    }
+
+    void eachMenuOpensWithItsAccessKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, menu);
+        QMenu* opened = fixture().window().menuBar()->actions()[menu]->menu();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
     }
 
     void f10OpensTheFirstMenu()

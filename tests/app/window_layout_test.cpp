@@ -269,29 +269,35 @@ private slots:
         }
     }
 
-    void theMenuBarHoldsTheFileMenuTheSearchModesTheViewMenuThenTheExitUndoAndUsageCommands()
+    // Drop-downs only, each with its access key, so that the arrow keys reach every command.
+    void theMenuBarHoldsTheFileEditSearchViewAndUsageMenus()
     {
         const QList<QAction*> bar = fixture().window().menuBar()->actions();
-        QCOMPARE(bar.size(), 6);
-        QCOMPARE(bar[0]->text(), u"ファイル"_s);
-        QCOMPARE(bar[1]->text(), u"検索オプション"_s);
-        QVERIFY(bar[1]->menu());
-        QCOMPARE(bar[2]->text(), u"表示"_s);
-        QVERIFY(bar[2]->menu());
-        QCOMPARE(bar[3]->text(), u"終了"_s);
-        QVERIFY(!bar[3]->menu());
-        QCOMPARE(bar[3]->objectName(), u"mnuend"_s);
-        QCOMPARE(bar[4]->text(), u"元に戻す"_s);
-        QVERIFY(!bar[4]->menu());
-        QCOMPARE(bar[4]->objectName(), u"mnuundo"_s);
-        QCOMPARE(bar[4]->shortcut(), QKeySequence(QKeySequence::Undo));
-        QVERIFY2(!bar[4]->isEnabled(), "nothing to undo at start");
-        QCOMPARE(bar[5]->text(), u"使い方"_s);
-        QVERIFY(!bar[5]->menu());
-        QCOMPARE(bar[5]->shortcut(), QKeySequence(Qt::Key_F1));
+        const QStringList titles{u"ファイル(&F)"_s, u"編集(&E)"_s, u"検索オプション(&S)"_s, u"表示(&V)"_s,
+                                 u"使い方(&H)"_s};
+        QCOMPARE(bar.size(), titles.size());
+        for (qsizetype i = 0; i < bar.size(); ++i) {
+            QCOMPARE(bar[i]->text(), titles[i]);
+            QVERIFY(bar[i]->menu());
+        }
+
+        const QList<QAction*> edit = bar[1]->menu()->actions();
+        QCOMPARE(edit.size(), 2);
+        QCOMPARE(edit[0]->text(), u"元に戻す"_s);
+        QCOMPARE(edit[0]->objectName(), u"mnuundo"_s);
+        QCOMPARE(edit[0]->shortcuts(), QList<QKeySequence>{QKeySequence(u"Ctrl+Z"_s)});
+        QCOMPARE(edit[1]->text(), u"やり直す"_s);
+        QCOMPARE(edit[1]->objectName(), u"mnuredo"_s);
+        QCOMPARE(edit[1]->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)}));
+        QVERIFY2(!edit[0]->isEnabled() && !edit[1]->isEnabled(), "nothing to undo or redo at start");
+        const QList<QAction*> usage = bar[4]->menu()->actions();
+        QCOMPARE(usage.size(), 1);
+        QCOMPARE(usage[0]->text(), u"使い方"_s);
+        QCOMPARE(usage[0]->shortcut(), QKeySequence(Qt::Key_F1));
 
         // The view menu: the size, a separator, then back and forward.
-        const QList<QAction*> view = bar[2]->menu()->actions();
+        const QList<QAction*> view = bar[3]->menu()->actions();
         const QStringList viewCaptions{u"拡大"_s, u"縮小"_s, u"標準の大きさ"_s, QString(), u"戻る"_s, u"進む"_s};
         const QList<QList<QKeySequence>> viewKeys{{QKeySequence(u"Ctrl+="_s), QKeySequence(u"Ctrl++"_s)},
                                                   {QKeySequence(u"Ctrl+-"_s)},
@@ -311,19 +317,23 @@ private slots:
             QVERIFY(!view[off]->isEnabled());
 
         const QList<QAction*> fileItems = bar[0]->menu()->actions();
-        QCOMPARE(fileItems.size(), 5);
+        QCOMPARE(fileItems.size(), 7);
         QCOMPARE(fileItems[0]->text(), u"CSVに書き出す…"_s);
         QCOMPARE(fileItems[1]->text(), u"CSVから読み込む…"_s);
         QCOMPARE(fileItems[2]->text(), u"Excelブックに書き出す…"_s);
         QCOMPARE(fileItems[3]->text(), u"Excelブックから読み込む…"_s);
         QCOMPARE(fileItems[4]->text(), u"人物をコピー"_s);
         QCOMPARE(fileItems[4]->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
+        QVERIFY(fileItems[5]->isSeparator());
+        QCOMPARE(fileItems[6]->text(), u"終了"_s);
+        QCOMPARE(fileItems[6]->objectName(), u"mnuend"_s);
+        QCOMPARE(fileItems[6]->shortcut(), QKeySequence(u"Ctrl+Q"_s));
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s,
                                 u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s};
         const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,  u"語句検索"_s,
                                    u"別名検索"_s, u"著作検索"_s, u"全項目検索"_s};
-        const QList<QAction*> items = bar[1]->menu()->actions();
+        const QList<QAction*> items = bar[2]->menu()->actions();
         QCOMPARE(items.size(), names.size());
         for (qsizetype i = 0; i < items.size(); ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);

@@ -144,6 +144,24 @@ private slots:
         QVERIFY(std::filesystem::is_fifo(folder / "sumetora.conf"));
         qunsetenv("XDG_CONFIG_HOME");
     }
+
+    // Where the window was closed, it opens next; a place no screen shows is not taken.
+    void thePositionIsKeptForTheNextRunWithTheSize()
+    {
+        test::WindowFixture fixture;
+        fixture.window().move(120, 60);
+        fixture.window().close();
+        Form1Window next;
+        QCOMPARE(next.pos(), QPoint(120, 60));
+
+        next.move(-30000, -30000);
+        next.close();
+        QFile settings(QString::fromStdString((fixture.configFolder() / "sumetora" / "sumetora.conf").string()));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("position=@Point(-30000 -30000)"));
+        Form1Window third;
+        QVERIFY(third.pos() != QPoint(-30000, -30000));
+    }
 };
 
 QTEST_MAIN(WindowZoomTest)

@@ -69,20 +69,30 @@ const Situation kSituations[] = {
      [](WindowTest& t) { selectPerson(t); changeSecondRecord(t); overwrite(t); }, ControlId::namesList, false, u"新規"},
     {"typing kept after a Register into a file changed elsewhere",
      [](WindowTest& t) { newEntry(t); changeSecondRecord(t); registerEntry(t); }, ControlId::namesList, false, u"新規 登録"},
+    {"typing brought to the group a refused Register named", [](WindowTest& t) {
+         t.window().button(ControlId::newButton).click();
+         t.type(person({u"戦国", u"真田幸村", u"さなだゆきむら"}));
+         t.window().button(ControlId::registerButton).click();
+         t.clickKana(u"さそ.txt");
+     }, ControlId::namesList, false, u"新規 登録"},
     {"new entry", newEntry, ControlId::namesList, false, u"新規 登録"},
     {"another person selected after New", [](WindowTest& t) { newEntry(t); t.window().listBox(ControlId::namesList).userSelect(2); },
      ControlId::namesList, false, u"新規 上書 削除"},
     {"search results", [](WindowTest& t) { selectPerson(t); searchResults(t); }, ControlId::resultsList, false, u""},
     {"search results after New", [](WindowTest& t) { newEntry(t); searchResults(t); }, ControlId::resultsList, false, u"登録"},
     {"era list open", [](WindowTest& t) { selectPerson(t); t.clickMenu(ControlId::eraSearchItem); }, ControlId::namesList, true, u"新規 上書 削除"},
-    {"era list open over results", [](WindowTest& t) { searchResults(t); t.clickMenu(ControlId::eraSearchItem); t.clickMenu(ControlId::nameSearchItem); },
+    {"era list open over results", [](WindowTest& t) { searchResults(t); t.clickMenu(ControlId::eraSearchItem); },
      ControlId::resultsList, true, u""},
-    {"era list open after a kana button", [](WindowTest& t) { t.clickMenu(ControlId::eraSearchItem); t.clickKana(u"かこ.txt"); },
-     ControlId::namesList, true, u"新規"},
-    {"era results", [](WindowTest& t) { selectPerson(t); eraResults(t); }, ControlId::resultsList, false, u"新規 上書"},
-    {"era results after New", [](WindowTest& t) { newEntry(t); eraResults(t); }, ControlId::resultsList, false, u"新規 登録"},
+    {"era list left for another mode over results", [](WindowTest& t) { searchResults(t); t.clickMenu(ControlId::eraSearchItem); t.clickMenu(ControlId::nameSearchItem); },
+     ControlId::resultsList, false, u""},
+    {"era list left by a kana button", [](WindowTest& t) { t.clickMenu(ControlId::eraSearchItem); t.clickKana(u"かこ.txt"); },
+     ControlId::namesList, false, u"新規"},
+    {"era list left by Escape", [](WindowTest& t) { selectPerson(t); t.clickMenu(ControlId::eraSearchItem); t.form->onEscapeKey(); },
+     ControlId::namesList, false, u"新規 上書 削除"},
+    {"era results", [](WindowTest& t) { selectPerson(t); eraResults(t); }, ControlId::resultsList, false, u""},
+    {"era results after New", [](WindowTest& t) { newEntry(t); eraResults(t); }, ControlId::resultsList, false, u"登録"},
     {"a result opened", [](WindowTest& t) { selectPerson(t); eraResults(t); t.window().listBox(ControlId::resultsList).userSelect(0); },
-     ControlId::resultsList, false, u"新規 上書 削除"},
+     ControlId::resultsList, false, u"上書 削除"},
     {"a search result opened", [](WindowTest& t) { nameResults(t); t.window().listBox(ControlId::resultsList).userSelect(0); },
      ControlId::resultsList, false, u"上書 削除"},
     {"a result opened whose record changed since the search", [](WindowTest& t) {
@@ -130,8 +140,8 @@ TEST_F(WindowTest, EachSituationShowsItsListsAndLiveButtons)
     }
 }
 
-// Opening a result touches no button, so Overwrite, still live after an era
-// search, writes the record that the opening made current.
+// Overwrite, live once a result of an era search is opened, writes the
+// record that the opening made current.
 TEST_F(WindowTest, OverwriteAfterOpeningAnEraResultWritesThatRecordOfItsFile)
 {
     const FieldTexts kenshin = person({u"戦国", u"上杉謙信"});

@@ -66,6 +66,13 @@ TEST_F(CsvCommandsTest, ImportAsksNamingTheFilesThenAddsTheRowsAndUndoTakesThemA
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
     EXPECT_EQ(fileBytes(u"さそ.txt"), "");
     EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
+
+    clickMenu(ControlId::redoItem);  // the import again, taken back again as one
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kokichi}));
+    EXPECT_EQ(fileBytes(u"さそ.txt"), recordsBytes({ryoma}));
+    clickMenu(ControlId::undoItem);
+    EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+    EXPECT_EQ(fileBytes(u"さそ.txt"), "");
 }
 
 // Rows equal to a stored person are skipped unless the user says no.

@@ -123,6 +123,44 @@ TEST_F(EditingTest, RegisterOfAReadingOfAnotherGroupIsRefused)
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
+// The refusal's advice followed: the kana button of the group it names opens
+// that group with the typing kept, ready for 登録 there; a click in its list
+// picks where the person goes. Any other kana button empties the boxes.
+TEST_F(EditingTest, OpeningTheGroupARefusedRegisterNamedKeepsTheTyping)
+{
+    const FieldTexts ryoma = person({u"江戸", u"坂本龍馬", u"さかもとりょうま", u"1836", u"1867"});
+    const FieldTexts saigo = person({u"江戸", u"西郷隆盛", u"さいごうたかもり", u"1828", u"1877"});
+    const FieldTexts sanjo = person({u"江戸", u"三条実美", u"さんじょうさねとみ", u"1837", u"1891"});
+    const struct {
+        std::u16string_view kana;
+        bool keeps;
+    } cases[] = {{u"さそ.txt", true}, {u"かこ.txt", false}, {u"あい.txt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::u16string(c.kana)));
+        writeFile(u"あい.txt", {nagamasa});
+        writeFile(u"さそ.txt", {saigo, sanjo});
+        start();
+        services.messages.clear();
+        window().button(ControlId::newButton).click();
+        type(ryoma);
+        window().button(ControlId::registerButton).click();
+        clickKana(c.kana);
+        EXPECT_EQ(form->fname(), c.kana);
+        if (!c.keeps) {
+            EXPECT_TRUE(allTextBoxesEmpty());
+            EXPECT_EQ(liveEditingButtons(), u"新規");
+            continue;
+        }
+        EXPECT_EQ(boxes(), ryoma);
+        EXPECT_EQ(liveEditingButtons(), u"新規 登録");
+        window().listBox(ControlId::namesList).userSelect(0);
+        EXPECT_EQ(boxes(), ryoma) << "with the typing kept a click only picks";
+        window().button(ControlId::registerButton).click();
+        EXPECT_EQ(fileBytes(u"さそ.txt"), recordsBytes({saigo, ryoma, sanjo}));
+        EXPECT_EQ(services.messages.size(), 1u) << "only the refusal";
+    }
+}
+
 TEST_F(EditingTest, RegisterAfterTheLastEntryAppendsAndATooLongFieldChangesNothing)
 {
     writeFile(u"あい.txt", {kenshin, shingen});
@@ -332,24 +370,45 @@ TEST_F(EditingTest, DeleteAnsweredNoRelistsButDeletesNothing)
     EXPECT_EQ(liveEditingButtons(), u"新規");
 }
 
-TEST_F(EditingTest, TheFirstPersonOfAFileCannotBeDeletedNorNobody)
+// The first and the last person of a group are deleted like any other, and
+// an undo puts each back where it stood; with nothing selected there is
+// nobody to delete.
+TEST_F(EditingTest, TheFirstAndTheLastPersonOfAGroupCanBeDeleted)
 {
-    writeFile(u"あい.txt", {kenshin, shingen});
-    start();
+    const struct {
+        const char* who;
+        std::vector<FieldTexts> before;
+        int entry;
+        std::vector<FieldTexts> after;
+    } cases[] = {
+        {"the first of two", {kenshin, shingen}, 0, {shingen}},
+        {"the only one", {kenshin}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        writeFile(u"あい.txt", c.before);
+        start();
+        services.beeps = 0;
+        window().listBox(ControlId::namesList).userSelect(c.entry);
+        clickAnsweringYes(ControlId::deleteButton);
+        EXPECT_EQ(services.messages,
+                  (std::vector<ShownMessage>{{u"上杉謙信 を削除しますか？", u"削除", MessageButtons::yesNo}}));
+        EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.after));
+        EXPECT_EQ(window().listBox(ControlId::namesList).count(), static_cast<int>(c.after.size()));
+        EXPECT_EQ(liveEditingButtons(), u"新規");
+        EXPECT_EQ(services.beeps, 0);
+        clickMenu(ControlId::undoItem);
+        EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes(c.before));
+        services.messages.clear();
+    }
+
     window().listBox(ControlId::namesList).userSelect(0);
+    window().listBox(ControlId::namesList).userSelect(-1);  // the user took the selection away: nobody to delete
+    services.beeps = 0;
     window().button(ControlId::deleteButton).click();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen}));
-    EXPECT_EQ(boxes(), kenshin);
-    EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 0);
-    EXPECT_EQ(liveEditingButtons(), u"新規 上書 削除");
-
-    window().listBox(ControlId::namesList).userSelect(-1);  // the user took the selection away: nobody to delete
-    window().button(ControlId::deleteButton).click();
-    EXPECT_EQ(services.beeps, 2);
-    EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin, shingen}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({kenshin}));
 }
 
 struct FailedWrite {
@@ -395,8 +454,8 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndChangesNothing)
     }
 }
 
-// A beep announces a written 登録 or 上書, an undo, and a refused 削除 of a
-// file's first person; nothing else beeps, a written 削除 included.
+// A beep announces a written 登録 or 上書 and an undo; nothing else beeps, a
+// written 削除 included.
 TEST_F(EditingTest, EachCommandBeepsOnlyAsItShould)
 {
     const auto select = [](WindowTest& t, int entry) { t.window().listBox(ControlId::namesList).userSelect(entry); };
@@ -451,9 +510,9 @@ TEST_F(EditingTest, EachCommandBeepsOnlyAsItShould)
         {"削除 of the first person",
          [&](WindowTest& t) {
              select(t, 0);
-             t.window().button(ControlId::deleteButton).click();
+             t.clickAnsweringYes(ControlId::deleteButton);
          },
-         1},
+         0},
         {"元に戻す",
          [&](WindowTest& t) {
              select(t, 1);

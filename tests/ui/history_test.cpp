@@ -22,6 +22,45 @@ std::u16string shownName(WindowTest& t) { return t.window().fieldBox(FieldId::na
 bool canGoBack(WindowTest& t) { return t.window().menuItem(ControlId::backItem).enabled(); }
 bool canGoForward(WindowTest& t) { return t.window().menuItem(ControlId::forwardItem).enabled(); }
 
+// After back or forward each list highlights the person shown, or nothing
+// when it does not list them.
+TEST_F(HistoryTest, TheListsHighlightThePersonShown)
+{
+    writeFile(u"あい.txt", {takauji, yoshimitsu, yoshimasa});
+    writeFile(u"たと.txt", {kiyomori});
+    start();
+    show(*this, 0);
+    show(*this, 2);
+    back(*this);
+    EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 0);
+    forward(*this);
+    EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 2);
+
+    search(u"あしかが");
+    window().listBox(ControlId::resultsList).userSelect(1);
+    window().listBox(ControlId::resultsList).userSelect(2);
+    back(*this);
+    EXPECT_EQ(shownName(*this), u"足利義満");
+    EXPECT_EQ(window().listBox(ControlId::resultsList).selectedIndex(), 1);
+    search(u"たいら");
+    window().listBox(ControlId::resultsList).userSelect(0);
+    back(*this);
+    EXPECT_EQ(shownName(*this), u"足利義満");
+    EXPECT_EQ(window().listBox(ControlId::resultsList).selectedIndex(), -1) << "平清盛's list does not hold him";
+    EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);
+
+    // 登録 goes after the person highlighted.
+    clickKana(u"あい.txt");
+    show(*this, 0);
+    show(*this, 2);
+    back(*this);
+    const FieldTexts yoshimochi = person({u"室町", u"足利義持", u"あしかがよしもち", u"1386", u"1428"});
+    window().button(ControlId::newButton).click();
+    type(yoshimochi);
+    window().button(ControlId::registerButton).click();
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({takauji, yoshimochi, yoshimitsu, yoshimasa}));
+}
+
 TEST_F(HistoryTest, BackAndForwardShowThePeopleShownAcrossFilesAndMakeTheirFileCurrent)
 {
     writeFile(u"あい.txt", {takauji, yoshimitsu});

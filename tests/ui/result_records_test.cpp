@@ -130,17 +130,11 @@ TEST_F(ResultTest, OverwriteFromTheSecondNamesakeChangesThatRecordOnly)
     EXPECT_EQ(services.messages, std::vector<ShownMessage>{kOverwriteQuestion});
 }
 
-TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryAndKeepsAFilesFirstPerson)
+TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryTheFilesFirstPersonIncluded)
 {
     writeFile(u"やわ.txt", {kazutoyo, toyoshige, kazutoyo2});
     start();
     search(u"やまうち");
-    openEntry(*this, 0);
-    window().button(ControlId::deleteButton).click();
-    EXPECT_EQ(services.beeps, 1) << "the first person of a file stays";
-    EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"尾張");
-
     openEntry(*this, 2);
     clickAnsweringYes(ControlId::deleteButton);
     EXPECT_EQ(services.messages,
@@ -151,11 +145,30 @@ TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryAndKeepsAFilesFirstPerson)
     EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
     EXPECT_TRUE(allTextBoxesEmpty());
     EXPECT_EQ(liveEditingButtons(), u"");
-    EXPECT_EQ(services.beeps, 1) << "a written deletion does not beep";
+    EXPECT_EQ(services.beeps, 0) << "a written deletion does not beep";
 
+    openEntry(*this, 0);
+    clickAnsweringYes(ControlId::deleteButton);
+    EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({toyoshige}));
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), (std::vector<std::u16string>{u"山内豊信"}));
+
+    // The undos put the entries back at their places, and the title counts them.
+    clickMenu(ControlId::undoItem);
     clickMenu(ControlId::undoItem);
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige, kazutoyo2}));
     EXPECT_EQ(services.beeps, 2) << "an undo beeps as a save";
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+              (std::vector<std::u16string>{u"山内一豊", u"山内豊信", u"山内一豊"}));
+    EXPECT_EQ(services.title, u"Sumetora — 読み検索「やまうち」 (3人)");
+    openEntry(*this, 2);
+    EXPECT_EQ(window().textBox(ControlId::birthplaceBox).text(), u"土佐")
+        << "the entry put back opens its record where it stands now";
+
+    clickMenu(ControlId::redoItem);  // the delete of the third person again
+    EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige}));
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+              (std::vector<std::u16string>{u"山内一豊", u"山内豊信"}));
+    EXPECT_EQ(services.title, u"Sumetora — 読み検索「やまうち」 (2人)");
 }
 
 // An undo makes the file it takes back current; a result still on screen

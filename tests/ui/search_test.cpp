@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "search/search_mode.h"
 #include "store/format/era_names.h"
 #include "ui/search_mode_words.h"
@@ -181,9 +183,8 @@ TEST_F(SearchTest, AnEraPickListsThatEraFromAllFilesAndLeavesThePromptsMode)
     EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"山内一豊"}))
         << "the next query searches the notes, as the prompt 語句を入力 says";
 
+    clickMenu(ControlId::readingSearchItem);
     clickMenu(ControlId::eraSearchItem);
-    clickMenu(ControlId::readingSearchItem);  // the era list stays over the search area
-    EXPECT_TRUE(window().listBox(ControlId::erasList).visible());
     EXPECT_EQ(window().label(ControlId::queryPrompt).caption(), u"読みを入力");
     window().listBox(ControlId::erasList).userSelect(0);  // 古代: nobody
     EXPECT_EQ(window().listBox(ControlId::resultsList).count(), 0);
@@ -192,6 +193,45 @@ TEST_F(SearchTest, AnEraPickListsThatEraFromAllFilesAndLeavesThePromptsMode)
     EXPECT_EQ(form->kop(), SearchMode::reading);
     search(u"おだ");
     EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"織田信長", u"織田長益"}));
+}
+
+// The era list lies over the query box: Escape, a find key, a kana button or
+// another mode leaves it, and the query box searches in the mode that is
+// checked then, never in the era mode that searches nothing.
+TEST_F(SearchTest, EveryWayOutOfTheEraListBringsTheQueryBoxBack)
+{
+    writeFile(u"あい.txt", {takauji});
+    writeFile(u"うお.txt", {nobunaga, nagamasu});
+    start();
+    const struct {
+        const char* way;
+        std::function<void(SearchTest&)> leave;
+        SearchMode mode;  // checked and searched in afterwards
+    } cases[] = {
+        {"Escape", [](SearchTest& t) { t.form->onEscapeKey(); }, SearchMode::name},
+        {"a find key", [](SearchTest& t) { t.form->onFindKey(); }, SearchMode::name},
+        {"a kana button", [](SearchTest& t) { t.clickKana(u"あい.txt"); }, SearchMode::name},
+        {"another mode", [](SearchTest& t) { t.clickMenu(ControlId::allFieldsSearchItem); }, SearchMode::allFields},
+        {"the era item's own mode again", [](SearchTest& t) { t.clickMenu(ControlId::nameSearchItem); },
+         SearchMode::name},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        clickMenu(ControlId::nameSearchItem);
+        clickMenu(ControlId::eraSearchItem);
+        ASSERT_TRUE(window().listBox(ControlId::erasList).visible());
+        c.leave(*this);
+        EXPECT_FALSE(window().listBox(ControlId::erasList).visible());
+        EXPECT_EQ(form->kop(), c.mode);
+        for (const SearchModeWords& words : kSearchModeWords)
+            EXPECT_EQ(window().menuItem(words.menuItem).checked(), words.mode == c.mode);
+        search(u"織田");
+        EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田信長", u"織田長益"}));
+        EXPECT_TRUE(services.messages.empty());
+    }
+    form->onEscapeKey();  // with no era list shown, Escape changes nothing
+    EXPECT_TRUE(window().listBox(ControlId::resultsList).visible());
+    EXPECT_EQ(form->kop(), SearchMode::name);
 }
 
 // The menu's search modes are one radio group: the check mark is on the

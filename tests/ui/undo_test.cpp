@@ -80,6 +80,66 @@ TEST_F(UndoTest, EachKindOfSaveIsUndoneToTheFileBytesBeforeIt)
     }
 }
 
+void redo(WindowTest& t) { t.clickMenu(ControlId::redoItem); }
+
+// やり直す makes again what 元に戻す took back, which 元に戻す can take back
+// once more; a new save ends what can be made again.
+TEST_F(UndoTest, EachKindOfSaveUndoneIsMadeAgainByRedo)
+{
+    const SaveToUndo saves[] = {
+        {"Register", [](WindowTest& t) { registerAfter(t, 1, sanetomo); }},
+        {"Register first", [](WindowTest& t) { registerAfter(t, -1, sanetomo); }},
+        {"Overwrite", [](WindowTest& t) { overwriteWith(t, 1, FieldId::kani, u"征夷大将軍"); }},
+        {"Delete", [](WindowTest& t) { deleteEntry(t, 1); }},
+        {"Delete of the first person", [](WindowTest& t) { deleteEntry(t, 0); }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.save);
+        writeFile(u"さそ.txt", {masako, yoriie, kiyomori});
+        const std::string before = fileBytes(u"さそ.txt");
+        start();
+        clickKana(u"さそ.txt");
+        save.make(*this);
+        const std::string after = fileBytes(u"さそ.txt");
+        ASSERT_NE(after, before);
+        EXPECT_FALSE(window().menuItem(ControlId::redoItem).enabled());
+        for (int round = 0; round < 2; ++round) {
+            undo(*this);
+            EXPECT_EQ(fileBytes(u"さそ.txt"), before);
+            EXPECT_TRUE(window().menuItem(ControlId::redoItem).enabled());
+            EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
+            redo(*this);
+            EXPECT_EQ(fileBytes(u"さそ.txt"), after);
+            EXPECT_FALSE(window().menuItem(ControlId::redoItem).enabled());
+            EXPECT_TRUE(window().menuItem(ControlId::undoItem).enabled());
+            EXPECT_EQ(liveEditingButtons(), u"新規");
+        }
+        undo(*this);
+        registerAfter(*this, 0, sanetomo);
+        EXPECT_FALSE(window().menuItem(ControlId::redoItem).enabled()) << "a new save ends the redo";
+    }
+}
+
+// A redo is checked as an undo is: made over a record changed elsewhere, it
+// writes nothing and is dropped.
+TEST_F(UndoTest, ARedoOfARecordChangedElsewhereWritesNothingAndIsDropped)
+{
+    writeFile(u"あい.txt", {masako, yoriie});
+    start();
+    overwriteWith(*this, 0, FieldId::kani, u"尼将軍");
+    undo(*this);
+    writeFile(u"あい.txt", {yoriie, masako});  // another program moves her
+    redo(*this);
+    EXPECT_EQ(lastMessage(),
+              (ShownMessage{
+                  u"「あい.txt」のその人物がほかのウィンドウかプログラムで変更されていたため、変更をやり直せません。"
+                  u"この変更はやり直す対象から外しました。",
+                  u"エラー", MessageButtons::ok}));
+    EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({yoriie, masako}));
+    EXPECT_FALSE(window().menuItem(ControlId::redoItem).enabled());
+    EXPECT_FALSE(window().menuItem(ControlId::undoItem).enabled());
+}
+
 // Undone latest first, each in its own file, whichever file is current:
 // the list then shows the file undone.
 TEST_F(UndoTest, SeveralUndosInARowAcrossTwoFiles)

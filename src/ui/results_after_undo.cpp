@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "form1.h"
+
+namespace sumetora::ui {
+
+// The entry goes from the list but is kept aside, so that the undo of the
+// delete can put it back.
+void Form1::setResultAside(int entry)
+{
+    const auto index = static_cast<std::size_t>(entry);
+    setAside_.push_back({entry, results_.at(index), controls_.listBox(ControlId::resultsList).items().at(index)});
+    forgetResult(entry);
+    openedEntry_.reset();
+}
+
+void Form1::followDrop(std::u16string_view file, const RecordSnapshot& dropped)
+{
+    const RecordFingerprint was = fingerprintOf(dropped.bytes);
+    const auto found = std::ranges::find_if(
+        results_, [&](const FoundRecord& r) { return r.fname() == file && r.n == dropped.n && r.fingerprint == was; });
+    if (found != results_.end())
+        setResultAside(static_cast<int>(found - results_.begin()));
+}
+
+// The record put back holds the bytes it was deleted with; its entry returns
+// to the place it had, as it now stands in its file.
+void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBack)
+{
+    const RecordFingerprint put = fingerprintOf(putBack.bytes);
+    const auto aside = std::ranges::find_if(
+        setAside_, [&](const SetAside& a) { return a.record.fname() == file && a.record.fingerprint == put; });
+    if (aside == setAside_.end())
+        return;
+    FoundRecord record = aside->record;
+    record.n = putBack.n;
+    const auto place = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(aside->entry), results_.size()));
+    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    results_.insert(results_.begin() + place, std::move(record));
+    entries.insert(entries.begin() + place, std::move(aside->text));
+    setAside_.erase(aside);
+    openedEntry_.reset();
+    listResults(std::move(entries));
+}
+
+}  // namespace sumetora::ui

@@ -59,6 +59,8 @@ def expected_files():
         if size is None:
             raise ValueError(f"assets/{icon.name}: program icons are named iconSIZE.png")
         files[f"usr/share/icons/hicolor/{size[1]}x{size[1]}/apps/sumetora.png"] = icon
+    for screenshot in (SOURCE / "packaging/screenshots").glob("*.png"):
+        files[f"usr/share/sumetora/screenshots/{screenshot.name}"] = screenshot
     for starter in STARTER.glob("*.txt"):
         files[f"usr/share/sumetora/sample/{starter.name}"] = starter
     return files
@@ -130,11 +132,18 @@ class DebianPackage(unittest.TestCase):
 
     def test_metainfo_validates_and_names_the_desktop_entry(self):
         metainfo = self.metainfo()
-        checked = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", str(metainfo)],
+        checked = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", "--no-color", str(metainfo)],
                                  capture_output=True, text=True)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
-        launchable = ElementTree.parse(metainfo).getroot().findtext("launchable")
+        root = ElementTree.parse(metainfo).getroot()
+        launchable = root.findtext("launchable")
         self.assertTrue(self.installed(f"usr/share/applications/{launchable}").is_file(), launchable)
+        images = [image.text.rsplit("/", 1)[-1] for image in root.iter("image")]
+        self.assertTrue(images)
+        for name in images:
+            self.assertTrue(self.installed(f"usr/share/sumetora/screenshots/{name}").is_file(), name)
+        provided = {binary.text for binary in root.iter("binary")}
+        self.assertEqual(provided, {"sumetora", "sumetora-csv"})
 
     def test_version_and_licence_agree_everywhere(self):
         version = field(self.deb, "Version")

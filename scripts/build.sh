@@ -26,6 +26,7 @@ case ${1:-all} in
     scripts/install-deps.sh
     mkdir -p build
     configure SUMETORA_BUILD_TESTS=ON SUMETORA_BUILD_BENCH=ON
+    echo "Building everything in build/ (about 15 minutes the first time on 2 cores)"
     cmake --build build -j"$(nproc)"
     ;;
   tests)
@@ -41,6 +42,7 @@ case ${1:-all} in
     # Tests and benchmarks stay as build/ has them: building only the
     # program's targets leaves them alone.
     [ -f "$cache" ] || configure SUMETORA_BUILD_TESTS=OFF SUMETORA_BUILD_BENCH=OFF
+    echo "Building the program in build/ (a few minutes the first time on 2 cores, seconds after)"
     cmake --build build -j"$(nproc)" --target sumetora starter_dictionary
     ;;
   *)

@@ -93,7 +93,9 @@ void SingleInstance::accept()
             const bool tooLong = bytes.size() > static_cast<qsizetype>(ui::kMaxHandedLine);
             if (!tooLong && !bytes.endsWith('\n'))
                 return;
-            const auto search = tooLong ? std::nullopt : ui::readHandedLine({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+            const auto search = tooLong
+                                    ? std::nullopt
+                                    : ui::readHandedLine({bytes.constData(), static_cast<std::size_t>(bytes.size())});
             finish();
             if (search)
                 onSearch_(*search);

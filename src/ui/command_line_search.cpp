@@ -49,7 +49,8 @@ std::u16string lookupWords(std::u16string_view selection)
         if (line.empty())
             continue;
         std::u16string words(line.substr(0, kMaxLookupLength));
-        std::ranges::replace_if(words, [](char16_t c) { return c < u' '; }, u' ');  // a tab between words
+        std::ranges::replace_if(
+            words, [](char16_t c) { return c < u' '; }, u' ');  // a tab between words
         return words;
     }
     return {};

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(SingleInstanceTest, TheSocketLivesInAFolderOnlyTheUserMayEnter)
 {
-    struct stat folder{};
+    struct stat folder {};
     ASSERT_EQ(::stat(QFile::encodeName(runtime.path() + QStringLiteral("/sumetora")).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700U);
     EXPECT_TRUE(socket.startsWith(runtime.path() + QStringLiteral("/sumetora/")));

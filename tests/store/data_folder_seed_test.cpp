@@ -106,9 +106,11 @@ TEST_F(DataFolderSeedTest, WhatStandsInTheFoldersPlaceIsToldAndLeftAlone)
         {folder.path() / "link",
          starter,
          {Cause::danglingLink, folder.path() / "link", folder.path() / "unplugged" / "辞書", {}}},
-        {folder.path() / "none", folder.path() / "empty-starter",
+        {folder.path() / "none",
+         folder.path() / "empty-starter",
          {Cause::noStarter, folder.path() / "empty-starter", {}, {}}},
-        {folder.path() / "none", folder.path() / "no-such-starter",
+        {folder.path() / "none",
+         folder.path() / "no-such-starter",
          {Cause::noStarter, folder.path() / "no-such-starter", {}, {}}},
     };
     for (const auto& c : cases) {

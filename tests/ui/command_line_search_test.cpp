@@ -21,8 +21,8 @@ TEST(CommandLineSearch, AllHiraganaIsAReadingAnythingElseSearchesEveryField)
         std::u16string words;
         SearchMode mode;
     } cases[] = {
-        {u"おだのぶなが", SearchMode::reading}, {u"織田", SearchMode::allFields},
-        {u"おだ信長", SearchMode::allFields},   {u"オダ", SearchMode::allFields},
+        {u"おだのぶなが", SearchMode::reading},    {u"織田", SearchMode::allFields},
+        {u"おだ信長", SearchMode::allFields},      {u"オダ", SearchMode::allFields},
         {u"おだ のぶなが", SearchMode::allFields}, {u"", SearchMode::allFields},
     };
     for (const auto& c : cases)
@@ -49,9 +49,9 @@ TEST(CommandLineSearch, ASelectionGivesItsFirstLineTrimmedAndBounded)
 
 TEST(CommandLineSearch, AHandedLineReadsBackAndAnythingElseIsDropped)
 {
-    for (const HandedSearch& search : {HandedSearch{SearchMode::reading, u"おだ"},
-                                       HandedSearch{SearchMode::allFields, u"本能寺 信長"},
-                                       HandedSearch{SearchMode::era, u""}})
+    for (const HandedSearch& search :
+         {HandedSearch{SearchMode::reading, u"おだ"}, HandedSearch{SearchMode::allFields, u"本能寺 信長"},
+          HandedSearch{SearchMode::era, u""}})
         EXPECT_EQ(readHandedLine(handedLine(search)), search) << handedLine(search);
 
     const std::string filled = "all\t" + std::string(kMaxHandedLine - 5, 'a') + "\n";
@@ -61,16 +61,16 @@ TEST(CommandLineSearch, AHandedLineReadsBackAndAnythingElseIsDropped)
         "all\t" + std::string(kMaxHandedLine - 4, 'a') + "\n",  // one byte too long
         "",
         "\n",
-        "all\tおだ",              // no line end
+        "all\tおだ",               // no line end
         "all\tおだ\nall\tおだ\n",  // two lines
         "all\tお\rだ\n",
         std::string("all\tお\0だ\n", 10),
         "words\tおだ\n",
         "おだ\n",
-        "all\t\xff\xfe\n",        // not UTF-8
-        "all\t\xe3\x81\n",        // cut in a character
-        "all\t\xed\xa0\x80\n",    // a surrogate
-        "all\t\xc0\xaf\n",        // an overlong form
+        "all\t\xff\xfe\n",      // not UTF-8
+        "all\t\xe3\x81\n",      // cut in a character
+        "all\t\xed\xa0\x80\n",  // a surrogate
+        "all\t\xc0\xaf\n",      // an overlong form
     };
     for (const std::string& bytes : dropped)
         EXPECT_EQ(readHandedLine(bytes), std::nullopt) << bytes;

@@ -26,10 +26,7 @@ namespace {
 
 constexpr std::string_view kSeedPrefix = ".sumetora-seed.";
 
-std::string systemWords(const fs::path& path, int error)
-{
-    return path.string() + ": " + std::strerror(error);
-}
+std::string systemWords(const fs::path& path, int error) { return path.string() + ": " + std::strerror(error); }
 
 // Whether a process of that number exists (even another user's).
 bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
@@ -97,10 +94,10 @@ std::optional<std::string> fillSeed(const fs::path& seeding, const fs::path& sta
 
 std::optional<DataFolderProblem> existingFolderProblem(const fs::path& data)
 {
-    struct stat link{};
+    struct stat link {};
     if (::lstat(data.c_str(), &link) != 0)
         return std::nullopt;  // nothing there yet: to be seeded
-    struct stat target{};
+    struct stat target {};
     if (::stat(data.c_str(), &target) == 0) {
         if (S_ISDIR(target.st_mode))
             return std::nullopt;
@@ -118,7 +115,7 @@ std::optional<DataFolderProblem> existingFolderProblem(const fs::path& data)
 bool holdsKanaFile(const fs::path& folder)
 {
     for (const KanaFile& file : kKanaFiles) {
-        struct stat status{};
+        struct stat status {};
         if (::stat((folder / kanaPath(file.fileName)).c_str(), &status) == 0 && S_ISREG(status.st_mode))
             return true;
     }

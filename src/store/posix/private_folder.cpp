@@ -17,9 +17,9 @@ bool makePrivateFolder(const std::filesystem::path& folder)
         return false;
     // Opened without following a link, so the checks and the mode change are
     // of the very folder that was looked at.
-    const UniqueFd fd(retryOnInterrupt(
-        [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
-    struct stat status{};
+    const UniqueFd fd(
+        retryOnInterrupt([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
+    struct stat status {};
     if (!fd || ::fstat(fd.get(), &status) != 0 || status.st_uid != ::geteuid())
         return false;
     return (status.st_mode & 077) == 0 || ::fchmod(fd.get(), 0700) == 0;

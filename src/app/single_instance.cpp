@@ -63,7 +63,12 @@ SingleInstance::SingleInstance(const QString& socket, std::function<void(const u
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_.listen(socket)) {
-        // Left by a window that was killed: nobody answered on it just now.
+        // Another window started at the same moment keeps its socket; one
+        // that nobody answers on was left by a window that was killed.
+        QLocalSocket other;
+        other.connectToServer(socket);
+        if (other.waitForConnected(kConnectLimitMs))
+            return;
         QLocalServer::removeServer(socket);
         if (!server_.listen(socket))
             return;

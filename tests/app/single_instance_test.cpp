@@ -1,4 +1,9 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -66,6 +71,24 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsSearchToTheRunningWindow)
     ASSERT_TRUE(waitFor([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard[0], search);
     EXPECT_EQ(heard[1].words, u"") << "a start without words only brings the window to the front";
+}
+
+// A window that was killed leaves its socket file, which nobody answers on.
+TEST_F(SingleInstanceTest, TheSocketOfAKilledWindowIsTakenOver)
+{
+    const QByteArray path = QFile::encodeName(socket);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(left, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(left);
+    EXPECT_FALSE(SingleInstance::handToRunningWindow(socket, std::nullopt));
+
+    const SingleInstance running(socket, [this](const ui::HandedSearch& search) { heard.push_back(search); });
+    EXPECT_TRUE(SingleInstance::handToRunningWindow(socket, ui::HandedSearch{SearchMode::reading, u"おだ"}));
+    EXPECT_TRUE(waitFor([&] { return heard.size() == 1; }));
 }
 
 TEST_F(SingleInstanceTest, AMessageThatIsNotOneShortLineOfUtf8IsDroppedAndTheConnectionClosed)

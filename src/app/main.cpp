@@ -94,8 +94,8 @@ int main(int argc, char* argv[])
     window.show();
     if (request.search) {
         // Once the window is on screen, so that a message about the search has it to stand on.
-        QTimer::singleShot(
-            0, &window, [&window, &request] { window.form().searchFor(request.search->mode, request.search->words); });
+        QTimer::singleShot(0, &window,
+                           [&window, search = *request.search] { window.form().searchFor(search.mode, search.words); });
     }
     return QApplication::exec();
 }

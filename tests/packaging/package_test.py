@@ -51,6 +51,7 @@ def expected_files():
         "usr/share/man/man1/sumetora-csv.1.gz": None,
         "usr/share/doc/sumetora/copyright": None,
         "usr/share/doc/sumetora/changelog.gz": None,
+        "usr/share/lintian/overrides/sumetora": SOURCE / "packaging/sumetora.lintian-overrides",
     }
     for metainfo in (SOURCE / "packaging").glob("*.metainfo.xml"):
         files[f"usr/share/metainfo/{metainfo.name}"] = metainfo

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program alone and opens it in its working folder (default: data/
+# Builds the program alone and opens it on its data folder (default: data/
 # beside the build; another with SUMETORA_DATA=/some/folder). A folder that
-# does not exist yet is created with the starter dictionary; an existing one
-# is never touched, so the user's own changes stand.
+# does not exist yet is given the starter dictionary by the program; an
+# existing one is never touched, so the user's own changes stand.
+# Arguments go to the program: scripts/run.sh 織田 searches for 織田.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh program
-exec scripts/sumetora-launch "$PWD/build/src/app/sumetora" "$PWD/build/starter" "${SUMETORA_DATA:-$PWD/data}"
+exec build/bin/sumetora --data "${SUMETORA_DATA:-$PWD/data}" "$@"

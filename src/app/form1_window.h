@@ -26,6 +26,7 @@ public:
 
     ui::WindowControls& controls() { return form_.controls(); }
     const ui::Form1& form() const { return form_; }
+    ui::Form1& form() { return form_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,6 +80,12 @@ public:
     // Escape: leaves the era list, if shown.
     void onEscapeKey();
 
+    // A search asked for from outside the window (the command line, another
+    // start of the program), done as the user would: the mode's menu item,
+    // then the words in the query box and the search button; an era is
+    // picked from the era list.
+    void searchFor(SearchMode mode, std::u16string_view words);
+
     const std::u16string& fname() const { return fname_; }
     RecordNumber n() const { return n_; }
     SearchMode kop() const { return kop_; }

@@ -116,7 +116,10 @@ class Screen:
     def launch(self, program, folder, left=0):
         """Runs the program in folder and moves its window to left; returns the window."""
         known = set(self.search(TITLE))
-        process = subprocess.Popen([program], cwd=folder, env=self.env, stdout=subprocess.DEVNULL,
+        # A runtime folder of its own, so that a second window on the same
+        # folder opens instead of handing its start to the first.
+        env = dict(self.env, XDG_RUNTIME_DIR=tempfile.mkdtemp(dir=folder, prefix="runtime-"))
+        process = subprocess.Popen([program], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, preexec_fn=die_with_this_test)
         # Starting a Qt program took over 30 s once on a machine loaded by parallel builds.
         wid = poll("the window", lambda: next(iter(set(self.search(TITLE)) - known), None), 2 * WAIT)

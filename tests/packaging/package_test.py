@@ -14,6 +14,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -45,14 +46,13 @@ def expected_files():
     """Every path the package must install, with the source file it must hold (or None)."""
     files = {
         "usr/bin/sumetora": None,
-        "usr/bin/sumetora-launch": SOURCE / "scripts/sumetora-launch",
         "usr/bin/sumetora-csv": None,
         "usr/share/applications/sumetora.desktop": SOURCE / "packaging/sumetora.desktop",
         "usr/share/man/man1/sumetora.1.gz": None,
-        "usr/share/man/man1/sumetora-launch.1.gz": None,
         "usr/share/man/man1/sumetora-csv.1.gz": None,
         "usr/share/doc/sumetora/copyright": None,
         "usr/share/doc/sumetora/changelog.gz": None,
+        "usr/share/lintian/overrides/sumetora": SOURCE / "packaging/sumetora.lintian-overrides",
     }
     for metainfo in (SOURCE / "packaging").glob("*.metainfo.xml"):
         files[f"usr/share/metainfo/{metainfo.name}"] = metainfo
@@ -61,6 +61,8 @@ def expected_files():
         if size is None:
             raise ValueError(f"assets/{icon.name}: program icons are named iconSIZE.png")
         files[f"usr/share/icons/hicolor/{size[1]}x{size[1]}/apps/sumetora.png"] = icon
+    for screenshot in (SOURCE / "packaging/screenshots").glob("*.png"):
+        files[f"usr/share/sumetora/screenshots/{screenshot.name}"] = screenshot
     for starter in STARTER.glob("*.txt"):
         files[f"usr/share/sumetora/sample/{starter.name}"] = starter
     return files
@@ -106,7 +108,7 @@ class DebianPackage(unittest.TestCase):
                     self.assertEqual(self.installed(path).read_bytes(), source.read_bytes())
 
     def test_commands_are_executable_and_the_program_stripped(self):
-        for command in ("usr/bin/sumetora", "usr/bin/sumetora-launch", "usr/bin/sumetora-csv"):
+        for command in ("usr/bin/sumetora", "usr/bin/sumetora-csv"):
             with self.subTest(command=command):
                 self.assertEqual(self.installed(command).stat().st_mode & 0o777, 0o755)
         for program in ("usr/bin/sumetora", "usr/bin/sumetora-csv"):
@@ -132,11 +134,18 @@ class DebianPackage(unittest.TestCase):
 
     def test_metainfo_validates_and_names_the_desktop_entry(self):
         metainfo = self.metainfo()
-        checked = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", str(metainfo)],
+        checked = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", "--no-color", str(metainfo)],
                                  capture_output=True, text=True)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
-        launchable = ElementTree.parse(metainfo).getroot().findtext("launchable")
+        root = ElementTree.parse(metainfo).getroot()
+        launchable = root.findtext("launchable")
         self.assertTrue(self.installed(f"usr/share/applications/{launchable}").is_file(), launchable)
+        images = [image.text.rsplit("/", 1)[-1] for image in root.iter("image")]
+        self.assertTrue(images)
+        for name in images:
+            self.assertTrue(self.installed(f"usr/share/sumetora/screenshots/{name}").is_file(), name)
+        provided = {binary.text for binary in root.iter("binary")}
+        self.assertEqual(provided, {"sumetora", "sumetora-csv"})
 
     def test_version_and_licence_agree_everywhere(self):
         version = field(self.deb, "Version")
@@ -150,18 +159,24 @@ class DebianPackage(unittest.TestCase):
         self.assertIn(f"\nLicense: {licence}\n", copyright_text)
         self.assertTrue((SOURCE / "LICENSE").read_text().startswith(f"{licence} License"))
 
-    def test_launcher_gives_a_new_data_folder_the_packaged_starter_files(self):
+    def test_the_program_gives_a_new_data_folder_the_packaged_starter_files(self):
         work = Path(self.work.name)
-        stand_in = work / "program"
-        stand_in.write_text("#!/bin/sh\npwd > started-in\n")
-        stand_in.chmod(0o755)
         data = work / "data"
-        environment = dict(os.environ, SUMETORA_DATA=str(data))
-        run(str(self.installed("usr/bin/sumetora-launch")), str(stand_in), env=environment)
-        self.assertEqual((data / "started-in").read_text().strip(), str(data))
+        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(work))
+        program = subprocess.Popen([str(self.installed("usr/bin/sumetora")), "--data", str(data)], env=environment,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            # The window opens only once the folder is whole.
+            deadline = time.monotonic() + 60
+            while not (data / "あい.txt").exists() and program.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.1)
+        finally:
+            program.kill()
+            program.wait()
         starters = sorted(path.name for path in self.installed("usr/share/sumetora/sample").iterdir())
         self.assertTrue(starters)
-        self.assertEqual(sorted(path.name for path in data.glob("*.txt")), starters)
+        self.assertEqual(sorted(path.name for path in data.glob("*.txt")), starters, program.stderr.read())
+        program.stderr.close()
 
 
 if __name__ == "__main__":

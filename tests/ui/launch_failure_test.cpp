@@ -5,33 +5,30 @@
 namespace sumetora::ui {
 namespace {
 
-TEST(LaunchFailure, EachFailureOfTheLauncherIsToldWithItsFolder)
+TEST(LaunchFailure, EachDataFolderProblemIsToldWithItsFolder)
 {
+    using Cause = DataFolderProblem::Cause;
     const struct {
-        std::vector<std::string> arguments;
-        std::optional<std::u16string> message;
+        DataFolderProblem problem;
+        std::u16string message;
     } cases[] = {
-        {{}, std::nullopt},
-        {{"--launch-failure", "cannot-seed"}, std::nullopt},
-        {{"-x", "cannot-seed", "/d"}, std::nullopt},
-        {{"--launch-failure", "not-a-folder", "/home/u/.local/share/sumetora"},
+        {{Cause::notAFolder, "/home/u/.local/share/sumetora", {}, {}},
          u"「/home/u/.local/share/sumetora」はフォルダではないため、辞書のデータを置けません。"
          u"このファイルの名前を変えるか別の場所に移してから、もう一度起動してください。"},
-        {{"--launch-failure", "no-starter", "/usr/share/sumetora/sample"},
+        {{Cause::danglingLink, "/home/u/jinbutsu", "/media/usb/辞書", {}},
+         u"「/home/u/jinbutsu」はリンクですが、リンク先の「/media/usb/辞書」がありません。"
+         u"リンク先のフォルダを用意するか、リンクを消してから、もう一度起動してください。"},
+        {{Cause::noStarter, "/usr/share/sumetora/sample", {}, {}},
          u"最初の辞書のファイルが「/usr/share/sumetora/sample」に見つからないため、辞書のデータを用意できませんでした。"
          u"Sumetora を入れ直してください。"},
-        {{"--launch-failure", "cannot-seed", "/データ"},
+        {{Cause::cannotSeed, "/データ", {}, "/データ: No space left on device"},
          u"「/データ」に最初の辞書を用意できませんでした。"
          u"ディスクの空きと書き込みの許可を確かめてから、もう一度起動してください。"},
-        {{"--launch-failure", "cannot-open", "/d"},
+        {{Cause::cannotOpen, "/d", {}, {}},
          u"辞書のデータのフォルダ「/d」を開けません。フォルダの持ち主と許可を確かめてください。"},
-        // A kind this program does not know still tells that the folder is not ready.
-        {{"--launch-failure", "unheard-of", "/d"},
-         u"「/d」に最初の辞書を用意できませんでした。"
-         u"ディスクの空きと書き込みの許可を確かめてから、もう一度起動してください。"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(launchFailureMessage(c.arguments), c.message) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(launchFailureMessage(c.problem), c.message) << c.problem.path;
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include <algorithm>
+
+#include "form1.h"
+#include "search_mode_words.h"
+
+namespace sumetora::ui {
+
+void Form1::searchFor(SearchMode mode, std::u16string_view words)
+{
+    controls_.menuItem(searchModeWords(mode).menuItem).click();
+    if (mode != SearchMode::era) {
+        controls_.textBox(ControlId::queryBox).setText(std::u16string(words));
+        controls_.button(ControlId::searchButton).click();
+        return;
+    }
+    ListBox& eras = controls_.listBox(ControlId::erasList);
+    const auto era = std::ranges::find(eras.items(), words);
+    if (era == eras.items().end()) {
+        tellSearch(searchModeWords(SearchMode::era).notFound);
+        return;
+    }
+    eras.userSelect(static_cast<int>(era - eras.items().begin()));
+}
+
+}  // namespace sumetora::ui

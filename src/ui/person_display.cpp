@@ -1,6 +1,6 @@
 #include "person_display.h"
 
-#include "year_value.h"
+#include "store/format/year_value.h"
 
 namespace sumetora::ui {
 

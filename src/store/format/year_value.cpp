@@ -6,7 +6,7 @@
 #include <cmath>
 #include <system_error>
 
-namespace sumetora::ui {
+namespace sumetora {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::optional<std::u16string> ageText(double born, double died)
     return std::u16string(text.begin(), end);
 }
 
-}  // namespace sumetora::ui
+}  // namespace sumetora

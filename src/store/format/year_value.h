@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace sumetora::ui {
+namespace sumetora {
 
 // The number at the start of a year text: blanks (space, tab, line feed) are
 // skipped wherever they stand, then a sign, ASCII digits, a decimal point and
@@ -17,4 +17,4 @@ std::optional<double> yearValue(std::u16string_view text);
 // blank ("-49", "51.5"); nullopt when it is no finite number.
 std::optional<std::u16string> ageText(double born, double died);
 
-}  // namespace sumetora::ui
+}  // namespace sumetora

@@ -78,6 +78,8 @@ void Form1Window::buildMenus()
         modes->addAction(action);
         binding_->bind(item, action);
     }
+    search->addSeparator();
+    addMenuItem(search, kContemporariesCommand.id)->setShortcut(QKeySequence(qtString(kContemporariesCommand.key)));
     buildViewMenu();
     addMenuCommand(kExitCommand)->setShortcut(QKeySequence(qtString(kExitKey)));
     // A text box takes Ctrl+Z for its own typing first (Qt's shortcut

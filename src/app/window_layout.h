@@ -195,6 +195,8 @@ inline constexpr std::array kFileMenuItems{
 };
 inline constexpr std::string_view kSearchMenu = "mnuken";
 inline constexpr std::string_view kSearchMenuTitle = "検索オプション";
+// Below the modes, after a line: the people who lived beside the one shown.
+inline constexpr MenuItemRow kContemporariesCommand{ui::ControlId::contemporariesItem, "Ctrl+J"};
 inline constexpr ui::MenuItemId kExitCommand = ui::ControlId::exitItem;
 inline constexpr ui::MenuItemId kUndoCommand = ui::ControlId::undoItem;
 
@@ -218,6 +220,7 @@ inline constexpr auto kViewItems = std::to_array<ViewItem>({
     {ui::ControlId::standardSizeItem, {"Ctrl+0"}},
     {ui::ControlId::backItem, {"Alt+Left"}, true},
     {ui::ControlId::forwardItem, {"Alt+Right"}},
+    {ui::ControlId::timelineItem, {"Ctrl+T"}, true},
 });
 // clang-format on
 

@@ -21,7 +21,7 @@ struct TextSearchResult {
 };
 
 // The search of the search button in the given mode, for the query folded
-// as foldQuery does. The era mode has no text search: it throws
+// as foldQuery does. The era and alive modes have no text search: they throw
 // std::invalid_argument.
 TextSearchResult textsearch(SearchMode mode, std::u16string_view query);
 

@@ -119,6 +119,10 @@ private:
     void setMode(SearchMode mode);
     void tellSearch(std::u16string_view message);
 
+    // People in time (life_commands.cpp)
+    void searchAlive(std::u16string_view query);
+    void onContemporaries();
+
     // The result list (result_entries.cpp)
     void listResults();
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);

@@ -50,6 +50,10 @@ void Form1::onSearch()
         listResults();
         return;
     }
+    if (kop_ == SearchMode::aliveYear) {
+        searchAlive(query);
+        return;
+    }
     TextSearchResult result = textsearch(kop_, query);
     if (result.fname)
         fname_ = *result.fname;

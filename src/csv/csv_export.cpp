@@ -67,6 +67,13 @@ private:
 
 }  // namespace
 
+std::string csvHeaderRow() { return headerRow(); }
+
+void appendCsvRow(std::string& out, std::u16string_view fileName, std::string_view record)
+{
+    RowWriter(fileName).append(out, record);
+}
+
 ExportResult exportCsv(const std::filesystem::path& folder, const std::filesystem::path& out)
 {
     ExportResult result{ExportResult::Status::done};

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "store/format/kana_catalogue.h"
 #include "store/reading/person_file.h"
@@ -27,5 +29,10 @@ struct ExportResult {
 // each without the fill spaces at its end. A missing kana file holds nobody.
 // out is replaced atomically, so a failure leaves its old content.
 ExportResult exportCsv(const std::filesystem::path& folder, const std::filesystem::path& out);
+
+// The export's rows, for a list of people written elsewhere: the byte order
+// mark and header row, and the row of one record of the kana file fileName.
+std::string csvHeaderRow();
+void appendCsvRow(std::string& out, std::u16string_view fileName, std::string_view record);
 
 }  // namespace sumetora::csv

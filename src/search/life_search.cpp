@@ -6,6 +6,7 @@
 
 #include "matching_records.h"
 #include "record_field.h"
+#include "store/format/person_record.h"
 
 namespace sumetora {
 
@@ -48,9 +49,28 @@ LifeSearchResult aliveIn(double year)
     return peopleLiving([year](const LifeSpan& span) { return span.holds(year); });
 }
 
-LifeSearchResult livedBeside(const LifeSpan& span)
+LifeSearchResult livedBeside(std::span<const LifeSpan> spans)
 {
-    return peopleLiving([span](const LifeSpan& other) { return span.overlaps(other); });
+    return peopleLiving([spans](const LifeSpan& other) {
+        return std::ranges::any_of(spans, [&](const LifeSpan& span) { return span.overlaps(other); });
+    });
+}
+
+NamedLives livesNamed(std::u16string_view name)
+{
+    const std::u16string wanted(trim(name));
+    NamedLives lives;
+    for (const FoundRecord& record : matchingRecords(kKanaFiles, [&]() -> RecordFilter {
+             return [&](std::string_view bytes) { return trimmedName(bytes) == wanted; };
+         })) {
+        if (record.pastEnd)
+            continue;
+        if (const auto span = lifeSpan(record.bytes))
+            lives.spans.push_back(*span);
+        else
+            ++lives.withoutYears;
+    }
+    return lives;
 }
 
 }  // namespace sumetora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "found_record.h"
@@ -19,7 +21,15 @@ struct LifeSearchResult {
 // Everyone alive in the year: born <= year <= died.
 LifeSearchResult aliveIn(double year);
 
-// Everyone whose life overlaps the span, the person it is read from included.
-LifeSearchResult livedBeside(const LifeSpan& span);
+// Everyone whose life overlaps one of the spans, the people they are read from included.
+LifeSearchResult livedBeside(std::span<const LifeSpan> spans);
+
+// The life spans of everyone whose trimmed name is name, and how many more
+// so named have a year without a number.
+struct NamedLives {
+    std::vector<LifeSpan> spans;
+    std::size_t withoutYears = 0;
+};
+NamedLives livesNamed(std::u16string_view name);
 
 }  // namespace sumetora

@@ -124,7 +124,8 @@ const Era* eraAtStart(std::u16string_view text)
 
 bool isYearCharacter(char16_t c)
 {
-    return (c >= u'0' && c <= u'9') || std::u16string_view(u"〇一二三四五六七八九十百千元年").find(c) != std::u16string_view::npos;
+    return (c >= u'0' && c <= u'9') ||
+           std::u16string_view(u"〇一二三四五六七八九十百千元年").find(c) != std::u16string_view::npos;
 }
 
 // The text before the year: what was typed as an era name.

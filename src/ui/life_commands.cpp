@@ -43,7 +43,7 @@ void Form1::onContemporaries()
         return;
     }
     applyControlStates(controls_, ControlEvent::search);
-    LifeSearchResult beside = livedBeside(*span);
+    LifeSearchResult beside = livedBeside(std::span(&*span, 1));
     results_ = std::move(beside.found);
     listing_ = contemporariesListing(controls_.menuItem(ControlId::contemporariesItem).caption(),
                                      trimmedName(person.bytes), beside.uncertain);

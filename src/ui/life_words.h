@@ -58,6 +58,11 @@ inline std::u16string noneAlive(std::u16string_view notFound, std::size_t withou
     return message;
 }
 
+inline std::u16string noneNamed(std::u16string_view name)
+{
+    return ui::quoted(name) + u"という名前の人物は見つかりません。";
+}
+
 inline constexpr std::u16string_view kNoPersonForContemporaries =
     u"同時代の人物を探すには、先に人物を表示してください。";
 inline constexpr std::u16string_view kNoLifeSpan = u"この人物は生年か没年が分からないため、同時代の人物を探せません。";

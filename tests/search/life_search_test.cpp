@@ -60,10 +60,29 @@ TEST(LifeSearch, LivedBesideIncludesThePersonAndEveryOverlap)
 {
     fixture::TempFolder folder;
     writeLives();
-    const LifeSearchResult beside = livedBeside({1521, 1573, false});
-    EXPECT_EQ(shown(beside.found), shown({u"武田信玄", u"明智光秀", u"織田信長", u"足利義昭", u"徳川家康"}));
-    EXPECT_TRUE(livedBeside({1359, 1520, false}).found.empty());
-    EXPECT_EQ(shown(livedBeside({1200, 1305, false}).found), shown({u"足利尊氏"}));
+    const struct {
+        std::vector<LifeSpan> spans;
+        std::vector<std::u16string> names;
+    } cases[] = {
+        {{{1521, 1573, false}}, {u"武田信玄", u"明智光秀", u"織田信長", u"足利義昭", u"徳川家康"}},
+        {{{1359, 1520, false}}, {}},
+        {{{1200, 1305, false}}, {u"足利尊氏"}},  // a shared year is enough
+        {{{1300, 1310, false}, {1600, 1610, false}}, {u"足利尊氏", u"徳川家康"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(livedBeside(c.spans).found), shown(c.names)) << c.spans.front().born;
+}
+
+TEST(LifeSearch, LivesNamedByTheWholeTrimmedName)
+{
+    fixture::TempFolder folder;
+    writeLives();
+    const NamedLives nobunaga = livesNamed(u" 織田信長 ");
+    ASSERT_EQ(nobunaga.spans.size(), 1U);
+    EXPECT_EQ(nobunaga.spans[0].born, 1534);
+    EXPECT_EQ(nobunaga.spans[0].died, 1582);
+    EXPECT_TRUE(livesNamed(u"織田").spans.empty());
+    EXPECT_EQ(livesNamed(u"生年不詳").withoutYears, 1U);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ TEST(KnownYear, AYearWithoutANumberIsUnknownNotZero)
         std::optional<double> year;
         bool uncertain;
     } cases[] = {
-        {u"1582", 1582, false}, {u" 1600? ", 1600, true}, {u"?1600", std::nullopt, true},
-        {u"?", std::nullopt, true}, {u"", std::nullopt, false}, {u"不詳", std::nullopt, false},
-        {u"-50", -50, false},   {u"1e999", std::nullopt, false},
+        {u"1582", 1582, false},     {u" 1600? ", 1600, true},        {u"?1600", std::nullopt, true},
+        {u"?", std::nullopt, true}, {u"", std::nullopt, false},      {u"不詳", std::nullopt, false},
+        {u"-50", -50, false},       {u"1e999", std::nullopt, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(knownYear(c.text), c.year) << toUtf8(c.text);

@@ -28,10 +28,13 @@ public:
     void saveZoom(int percent) override;
     void applyZoom(int percent) override;
     void showUsage(std::u16string_view title) override;
+    void showTimeline(std::vector<ui::TimelinePerson> people, std::u16string_view title,
+                      std::function<void(const FoundRecord&)> pick) override;
 
 private:
     QMainWindow* window_;
     QPointer<QDialog> usagePage_;  // a child of the window, made on first use
+    QPointer<QWidget> timeline_;   // the timeline window, the same one each time
 };
 
 }  // namespace sumetora::app

@@ -123,6 +123,11 @@ private:
     void searchAlive(std::u16string_view query);
     void onContemporaries();
 
+    // The timeline window (timeline_command.cpp)
+    void onTimeline();
+    void onTimelinePick(const FoundRecord& record);
+    std::vector<FoundRecord> recordsInView() const;
+
     // The result list (result_entries.cpp)
     void listResults();
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);

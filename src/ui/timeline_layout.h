@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "search/found_record.h"
+
 namespace sumetora::ui {
 
 // A period of Japanese history behind the timeline's bars, from its first
@@ -46,7 +48,7 @@ struct TimelinePerson {
     std::u16string diedText;
     std::optional<double> born;  // knownYear of each
     std::optional<double> died;
-    std::size_t entry;  // the list entry the person stands for
+    FoundRecord record;  // where the person stands, to show them on a click
 
     bool dated() const { return born && died; }
     bool uncertainEnd() const;

@@ -91,5 +91,33 @@ TEST_F(LifeTest, ContemporariesOfTheShownPersonIncludeAndSelectThem)
     EXPECT_TRUE(services.messages.empty());
 }
 
+// The timeline draws the list in view; a click on a bar shows that person.
+TEST_F(LifeTest, TheTimelineShowsTheListInViewAndItsBarsOpenTheirPeople)
+{
+    writeLives();
+    start();
+    clickMenu(ControlId::timelineItem);
+    ASSERT_TRUE(services.timeline);
+    EXPECT_EQ(services.timeline->title, u"年表 — あい");
+    std::vector<std::u16string> shown;
+    for (const TimelinePerson& person : services.timeline->people)
+        shown.push_back(person.accessibleName());
+    EXPECT_EQ(shown, names({u"足利尊氏, 1305–1358", u"明智光秀, 1528?–1582", u"某, –1580"}));
+    EXPECT_FALSE(services.timeline->people[2].dated());
+
+    services.timeline->pick(services.timeline->people[1].record);
+    EXPECT_EQ(window().listBox(ControlId::namesList).selectedIndex(), 1);
+    EXPECT_EQ(window().textBox(ControlId::nameBox).text(), u"明智光秀");
+
+    clickMenu(ControlId::aliveSearchItem);
+    search(u"1600");
+    clickMenu(ControlId::timelineItem);
+    EXPECT_EQ(services.timeline->title, u"年表 — 生存年検索「1600」1600年");
+    ASSERT_EQ(services.timeline->people.size(), 1U);
+    services.timeline->pick(services.timeline->people[0].record);
+    EXPECT_EQ(window().listBox(ControlId::resultsList).selectedIndex(), 0);
+    EXPECT_EQ(window().textBox(ControlId::nameBox).text(), u"徳川家康");
+}
+
 }  // namespace
 }  // namespace sumetora::ui::testing

@@ -13,7 +13,7 @@ namespace {
 TimelinePerson lived(std::u16string name, std::optional<double> born, std::optional<double> died,
                      std::u16string diedText = {})
 {
-    return {std::move(name), u"戦国", {}, std::move(diedText), born, died, 0};
+    return {std::move(name), u"戦国", {}, std::move(diedText), born, died, {}};
 }
 
 std::string names(const std::vector<TimelinePerson>& people)
@@ -66,9 +66,9 @@ TEST(TimelineLayout, TicksAreRoundYearsFarEnoughApart)
     } cases[] = {
         {40, {1490, 1492, 1494}},  // 2 years is 80 px
         {10, {1490, 1500, 1510}},
-        {4, {1500, 1520, 1540}},    // 20 years is 80 px
-        {1, {1500, 1600}},          // 100 years
-        {0.5, {1600}},              // 100 years is 50 px: 200
+        {4, {1500, 1520, 1540}},  // 20 years is 80 px
+        {1, {1500, 1600}},        // 100 years
+        {0.5, {1600}},            // 100 years is 50 px: 200
     };
     for (const auto& c : cases) {
         layout.setPixelsPerYear(c.pixelsPerYear);

@@ -183,6 +183,7 @@ void TimelineWindow::show(std::vector<ui::TimelinePerson> people, const QString&
     undated_->setText(names.isEmpty() ? QString() : QStringLiteral("生年か没年がないため描いていない人物：") + names.join(u'、'));
     undated_->setVisible(!names.isEmpty());
     QWidget::show();
+    view_->zoomBy(view_->viewport()->width() / view_->layout().width());  // the whole span in view at first
     raise();
     activateWindow();
 }

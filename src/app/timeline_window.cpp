@@ -59,8 +59,8 @@ void TimelineView::setPeople(std::vector<ui::TimelinePerson> people, std::functi
 
 void TimelineView::zoomBy(double factor)
 {
-    const double centreYear = layout_.firstYear() +
-                              (horizontalScrollBar()->value() + viewport()->width() / 2.0) / layout_.pixelsPerYear();
+    const double centreYear =
+        layout_.firstYear() + (horizontalScrollBar()->value() + viewport()->width() / 2.0) / layout_.pixelsPerYear();
     layout_.setPixelsPerYear(layout_.pixelsPerYear() * factor);
     updateScrollBars();
     horizontalScrollBar()->setValue(static_cast<int>(layout_.x(centreYear) - viewport()->width() / 2.0));
@@ -180,7 +180,8 @@ void TimelineWindow::show(std::vector<ui::TimelinePerson> people, const QString&
     QStringList names;
     for (const ui::TimelinePerson& person : view_->layout().undated())
         names << qt(person.name);
-    undated_->setText(names.isEmpty() ? QString() : QStringLiteral("生年か没年がないため描いていない人物：") + names.join(u'、'));
+    undated_->setText(names.isEmpty() ? QString()
+                                      : QStringLiteral("生年か没年がないため描いていない人物：") + names.join(u'、'));
     undated_->setVisible(!names.isEmpty());
     QWidget::show();
     view_->zoomBy(view_->viewport()->width() / view_->layout().width());  // the whole span in view at first

@@ -53,8 +53,8 @@ void Form1::onTimeline()
     std::vector<TimelinePerson> people;
     for (FoundRecord& record : recordsInView())
         people.push_back(timelinePerson(std::move(record)));
-    const std::u16string title = std::u16string(kTimelineTitle) + u" — " +
-                                 (results ? listing_ : std::u16string(groupName(fname_)));
+    const std::u16string title =
+        std::u16string(kTimelineTitle) + u" — " + (results ? listing_ : std::u16string(groupName(fname_)));
     services_.showTimeline(std::move(people), title, [this](const FoundRecord& record) {
         onTimelinePick(record);
         showTitle();  // as after every event of the window

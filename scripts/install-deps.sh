@@ -12,9 +12,9 @@ set -euo pipefail
 
 declare -A groups=(
   [run]="qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libcsv3
-       libxlsxwriter4 libminizip1 libexpat1 libxxhash0"
+       libxlsxwriter4 libminizip1 libexpat1 libxxhash0 libicu72 libqt6svg6"
   [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
-         libxlsxwriter-dev libminizip-dev libexpat1-dev libxxhash-dev"
+         libxlsxwriter-dev libminizip-dev libexpat1-dev libxxhash-dev libicu-dev qt6-svg-dev"
   [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool xclip imagemagick python3 python3-pil
           hyperfine ripgrep

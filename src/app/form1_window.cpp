@@ -106,6 +106,8 @@ void Form1Window::buildMenus()
         modes->addAction(action);
         binding_->bind(item, action);
     }
+    search->addSeparator();
+    addMenuItem(search, kContemporariesCommand.id)->setShortcut(QKeySequence(qtString(kContemporariesCommand.key)));
     addKeyedMenu(kViewMenuTitle, kViewMenu, kViewItems);
     QMenu* usage = menuBar()->addMenu(qtString(kUsageMenuTitle));
     usage->setObjectName(qtString(kUsageMenu));

@@ -1,5 +1,7 @@
 #include "qt_window_services.h"
 
+#include "timeline_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -130,6 +132,15 @@ void QtWindowServices::showUsage(std::u16string_view title)
     usagePage_->show();
     usagePage_->raise();
     usagePage_->activateWindow();
+}
+
+void QtWindowServices::showTimeline(std::vector<ui::TimelinePerson> people, std::u16string_view title,
+                                    std::function<void(const FoundRecord&)> pick)
+{
+    if (!timeline_)
+        timeline_ = new TimelineWindow(window_);
+    static_cast<TimelineWindow*>(timeline_.data())
+        ->show(std::move(people), QString::fromStdU16String(std::u16string(title)), std::move(pick));
 }
 
 }  // namespace sumetora::app

@@ -31,10 +31,13 @@ public:
     // The window's place on the screen, kept with the zoom.
     void restorePosition();
     void savePosition();
+    void showTimeline(std::vector<ui::TimelinePerson> people, std::u16string_view title,
+                      std::function<void(const FoundRecord&)> pick) override;
 
 private:
     QMainWindow* window_;
     QPointer<QDialog> usagePage_;  // a child of the window, made on first use
+    QPointer<QWidget> timeline_;   // the timeline window, the same one each time
 };
 
 }  // namespace sumetora::app

@@ -201,6 +201,8 @@ inline constexpr std::array kFileMenuItems{
 };
 inline constexpr std::string_view kSearchMenu = "mnuken";
 inline constexpr std::string_view kSearchMenuTitle = "検索オプション(&S)";
+// Below the modes, after a line: the people who lived beside the one shown.
+inline constexpr MenuItemRow kContemporariesCommand{ui::ControlId::contemporariesItem, "Ctrl+J"};
 
 // Keys of the desktop's habits, beside the menus' own.
 inline constexpr std::string_view kMenuBarKey = "F10";
@@ -221,6 +223,7 @@ inline constexpr auto kViewItems = std::to_array<ViewItem>({
     {ui::ControlId::standardSizeItem, {"Ctrl+0"}},
     {ui::ControlId::backItem, {"Alt+Left"}, true},
     {ui::ControlId::forwardItem, {"Alt+Right"}},
+    {ui::ControlId::timelineItem, {"Ctrl+T"}, true},
 });
 // clang-format on
 

@@ -101,7 +101,27 @@ std::string headerRow()
     return row;
 }
 
+// One person's row: the kana file's name, then the eleven fields.
+void appendRow(std::string& out, std::string_view fileName, const ExportedFields& fields)
+{
+    appendField(out, fileName);
+    for (const std::string& field : fields) {
+        out += ',';
+        appendField(out, field);
+    }
+    out += kRowEnd;
+}
+
 }  // namespace
+
+std::string csvHeaderRow() { return headerRow(); }
+
+void appendCsvRow(std::string& out, std::u16string_view fileName, std::string_view record)
+{
+    ExportedFields fields;
+    (void)exportFields(record, fields);  // a listing shows what it can of a field that is not CP932
+    appendRow(out, toUtf8(fileName), fields);
+}
 
 ExportResult writeExport(const std::filesystem::path& folder, const std::filesystem::path& out,
                          const ExportWriter& write)
@@ -136,12 +156,7 @@ ExportResult exportCsv(const std::filesystem::path& folder, const std::filesyste
         std::string rows;
         bool writing = true;
         result = readFolderPeople(folder, [&](const KanaFile& file, const ExportedFields& fields) {
-            appendField(rows, toUtf8(file.fileName));
-            for (const std::string& field : fields) {
-                rows += ',';
-                appendField(rows, field);
-            }
-            rows += kRowEnd;
+            appendRow(rows, toUtf8(file.fileName), fields);
             if (rows.size() >= kFlushAt) {
                 writing = writing && writeAll(fd, rows);
                 rows.clear();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "store/format/field_table.h"
 #include "store/format/kana_catalogue.h"
@@ -44,5 +46,10 @@ ExportResult exportCsv(const std::filesystem::path& folder, const std::filesyste
 using ExportWriter = std::function<bool(int fd, ExportResult& result)>;
 ExportResult writeExport(const std::filesystem::path& folder, const std::filesystem::path& out,
                          const ExportWriter& write);
+
+// The export's rows, for a list of people written elsewhere: the byte order
+// mark and header row, and the row of one record of the kana file fileName.
+std::string csvHeaderRow();
+void appendCsvRow(std::string& out, std::u16string_view fileName, std::string_view record);
 
 }  // namespace sumetora::csv

@@ -30,11 +30,23 @@ std::string_view storedText(std::string_view field)
 
 }  // namespace
 
+std::optional<FieldId> exportFields(std::string_view record, ExportedFields& fields)
+{
+    std::optional<FieldId> bad;
+    std::u16string text;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        Cp932Codec::instance().decode(storedText(record.substr(kFields[i].offset, kFields[i].width)), text);
+        if (!bad && text.find(Cp932Codec::kInvalid) != std::u16string::npos)
+            bad = kFields[i].id;
+        fields[i] = toUtf8(text);
+    }
+    return bad;
+}
+
 ExportResult readFolderPeople(const std::filesystem::path& folder, const PersonVisitor& visit)
 {
     ExportResult result{ExportResult::Status::done};
     ExportedFields fields;
-    std::u16string text;
     for (const KanaFile& file : kKanaFiles) {
         const auto bytes = readKanaFile(folder / kanaPath(file.fileName));
         if (!bytes)
@@ -42,17 +54,13 @@ ExportResult readFolderPeople(const std::filesystem::path& folder, const PersonV
         const std::string_view data = *bytes;
         for (std::size_t at = 0; at < data.size(); at += kRecordSize) {
             const std::string_view record = data.substr(at, kRecordSize);
+            const auto number = static_cast<RecordNumber>(at / kRecordSize) + 1;
             if (!isCleanRecord(record))
-                return {ExportResult::Status::damaged, &file, static_cast<RecordNumber>(at / kRecordSize) + 1};
-            for (std::size_t i = 0; i < kFieldCount; ++i) {
-                Cp932Codec::instance().decode(storedText(record.substr(kFields[i].offset, kFields[i].width)), text);
-                // A replacement character would be exported as if it were the
-                // person's text, and could not be imported back.
-                if (text.find(Cp932Codec::kInvalid) != std::u16string::npos)
-                    return {ExportResult::Status::notCp932, &file, static_cast<RecordNumber>(at / kRecordSize) + 1,
-                            kFields[i].id};
-                fields[i] = toUtf8(text);
-            }
+                return {ExportResult::Status::damaged, &file, number};
+            // A replacement character would be exported as if it were the
+            // person's text, and could not be imported back.
+            if (const auto bad = exportFields(record, fields))
+                return {ExportResult::Status::notCp932, &file, number, *bad};
             visit(file, fields);
             ++result.people;
         }

@@ -3,7 +3,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "csv_export.h"
 #include "store/format/field_table.h"
@@ -15,6 +17,10 @@ namespace sumetora::csv {
 // its first zero byte and without the fill spaces at its end.
 using ExportedFields = std::array<std::string, kFieldCount>;
 using PersonVisitor = std::function<void(const KanaFile& file, const ExportedFields& fields)>;
+
+// The eleven fields of record as an export writes them, into fields; the
+// first field whose bytes are not CP932, if any.
+std::optional<FieldId> exportFields(std::string_view record, ExportedFields& fields);
 
 // Hands every person of the nine kana files of folder to visit, in catalogue
 // order and record order; a missing kana file holds nobody. Stops at the

@@ -1,4 +1,5 @@
-// sumetora-csv: the kana files of a data folder to a CSV file and back.
+// sumetora-csv: the kana files of a data folder to a CSV file and back, and
+// the people alive in a year or beside a person as CSV on standard output.
 
 #include <cstdio>
 #include <optional>
@@ -12,9 +13,13 @@
 #include "csv/whole_file.h"
 #include "csv/xlsx_export.h"
 #include "csv/xlsx_import.h"
+#include "search/life_search.h"
+#include "search/typed_year.h"
 #include "store/edits/edit_guard.h"
 #include "store/format/utf8.h"
 #include "ui/csv_messages.h"
+#include "ui/life_words.h"
+#include "ui/search_mode_words.h"
 
 namespace {
 
@@ -24,6 +29,8 @@ constexpr std::string_view kUsage =
     "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
     "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
     "        sumetora-csv import --replace 読み込むCSVファイル データフォルダ\n"
+    "        sumetora-csv alive 年 データフォルダ\n"
+    "        sumetora-csv contemporaries 名前 データフォルダ\n"
     "        （ファイル名が.xlsxで終わるときはExcelブック）\n"
     "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n";
 
@@ -42,6 +49,60 @@ int runExport(const std::filesystem::path& folder, const std::filesystem::path& 
     }
     say(stdout, ui::exportDone(result.people));
     return kDone;
+}
+
+// The searches read the kana files of the current folder, as the window does.
+bool enterFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::current_path(folder, error);
+    if (error)
+        say(stderr, ui::cannotRead(nameOf(folder)));
+    return !error;
+}
+
+// Each person found is listed as the row the export writes for them.
+std::u16string csvRowEntry(const KanaFile& file, std::string_view record)
+{
+    std::string row;
+    csv::appendCsvRow(row, file.fileName, record);
+    return fromUtf8(row);
+}
+
+int writePeople(const LifeSearchResult& people)
+{
+    std::string out = csv::csvHeaderRow();
+    for (const std::u16string& row : people.found.entries)
+        out += toUtf8(row);
+    std::fputs(out.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? kDone : kFailed;
+}
+
+int runAlive(const std::u16string& typed, const std::filesystem::path& folder)
+{
+    const TypedYear year = readTypedYear(typed);
+    if (year.status != TypedYear::Status::year) {
+        say(stderr, ui::typedYearRefusal(year, typed));
+        return kFailed;
+    }
+    if (!enterFolder(folder))
+        return kFailed;
+    const LifeSearchResult alive = aliveIn(year.year, csvRowEntry);
+    if (alive.found.records.empty())
+        say(stderr, ui::noneAlive(ui::searchModeWords(SearchMode::aliveYear).notFound, alive.withoutYears));
+    return writePeople(alive);
+}
+
+int runContemporaries(const std::u16string& name, const std::filesystem::path& folder)
+{
+    if (!enterFolder(folder))
+        return kFailed;
+    const NamedLives lives = livesNamed(name);
+    if (lives.spans.empty()) {
+        say(stderr, lives.withoutYears > 0 ? std::u16string(ui::kNoLifeSpan) : ui::noneNamed(name));
+        return kFailed;
+    }
+    return writePeople(livedBeside(lives.spans, csvRowEntry));
 }
 
 // The rows of a workbook or a CSV file, checked; nothing once the refusal or
@@ -123,6 +184,10 @@ int main(int argc, char** argv)
         return takeBackLeftBatch(argv[4]) ? runImport(argv[3], argv[4], true) : kFailed;
     if (command == "import" && option == "--replace")
         return takeBackLeftBatch(argv[4]) ? runReplace(argv[3], argv[4]) : kFailed;
+    if (command == "alive" && argc == 4)
+        return takeBackLeftBatch(argv[3]) ? runAlive(fromUtf8(argv[2]), argv[3]) : kFailed;
+    if (command == "contemporaries" && argc == 4)
+        return takeBackLeftBatch(argv[3]) ? runContemporaries(fromUtf8(argv[2]), argv[3]) : kFailed;
     std::fputs(kUsage.data(), stderr);
     return kUsageError;
 }

@@ -9,9 +9,18 @@
 namespace sumetora {
 
 // The value of kop: the current way of searching, numbered as the menu items.
-enum class SearchMode { reading = 1, name = 2, era = 3, phrase = 4, alias = 5, works = 6, allFields = 7 };
+enum class SearchMode {
+    reading = 1,
+    name = 2,
+    era = 3,
+    phrase = 4,
+    alias = 5,
+    works = 6,
+    allFields = 7,
+    aliveYear = 8
+};
 
-enum class MatchRule { prefixPattern, contains, containsInAnyField, era };
+enum class MatchRule { prefixPattern, contains, containsInAnyField, era, lifeSpan };
 
 // How a mode searches; what the window shows for it lives with the window.
 struct SearchModeRow {
@@ -22,7 +31,7 @@ struct SearchModeRow {
 };
 
 // clang-format off
-inline constexpr std::array<SearchModeRow, 7> kSearchModes{{
+inline constexpr std::array<SearchModeRow, 8> kSearchModes{{
     {SearchMode::reading, FieldId::yomi, false, MatchRule::prefixPattern},
     {SearchMode::name, FieldId::namae, true, MatchRule::prefixPattern},
     {SearchMode::era, FieldId::kubun, true, MatchRule::era},
@@ -30,6 +39,7 @@ inline constexpr std::array<SearchModeRow, 7> kSearchModes{{
     {SearchMode::alias, FieldId::betu, true, MatchRule::contains},
     {SearchMode::works, FieldId::cho, true, MatchRule::contains},
     {SearchMode::allFields, std::nullopt, true, MatchRule::containsInAnyField},
+    {SearchMode::aliveYear, std::nullopt, true, MatchRule::lifeSpan},
 }};
 // clang-format on
 

@@ -65,6 +65,8 @@ TextSearchResult textsearch(SearchMode mode, std::u16string_view typed, const En
     const SearchModeRow& modeRow = searchMode(mode);
     if (modeRow.rule == MatchRule::era)
         throw std::invalid_argument("the era mode searches through the era list, not the query");
+    if (modeRow.rule == MatchRule::lifeSpan)
+        throw std::invalid_argument("the alive mode searches by year: aliveIn");
     const std::u16string query = foldQuery(typed);
     TextSearchResult result{Status::notFound, {}, std::nullopt};
     std::span<const KanaFile> files = kKanaFiles;

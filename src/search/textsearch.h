@@ -22,7 +22,7 @@ struct TextSearchResult {
 
 // The search of the search button in the given mode, for the query folded
 // as foldQuery does, each record found listed as entryOf makes its entry. The
-// era mode has no text search: it throws std::invalid_argument.
+// era and alive modes have no text search: they throw std::invalid_argument.
 TextSearchResult textsearch(SearchMode mode, std::u16string_view query, const EntryMaker& entryOf);
 
 }  // namespace sumetora

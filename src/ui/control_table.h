@@ -89,6 +89,10 @@ enum class ControlId : std::size_t {
     backItem,
     forwardItem,
     usageItem,
+
+    aliveSearchItem,
+    contemporariesItem,
+    timelineItem,
 };
 
 // A control's name, kind and state at start. Text boxes start empty.
@@ -193,6 +197,11 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {backItem, "mnumodoru", menuItem, u"戻る", true, disabled},
     {forwardItem, "mnususumu", menuItem, u"進む", true, disabled},
     {usageItem, "mnutukaikata", menuItem, u"使い方"},
+
+    // people in time: a search mode, a command of the search menu and one of 表示
+    {aliveSearchItem, "mnuseizon", menuItem, u"生存年検索"},
+    {contemporariesItem, "mnudoujidai", menuItem, u"同時代の人物"},
+    {timelineItem, "mnunenpyou", menuItem, u"年表"},
 });
 // clang-format on
 }  // namespace table

@@ -49,6 +49,8 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.menuItem(ControlId::standardSizeItem).setOnClick(event([this] { onZoom(kStandardZoom); }));
     controls_.menuItem(ControlId::backItem).setOnClick(event([this] { onBack(); }));
     controls_.menuItem(ControlId::forwardItem).setOnClick(event([this] { onForward(); }));
+    controls_.menuItem(ControlId::contemporariesItem).setOnClick(event([this] { onContemporaries(); }));
+    controls_.menuItem(ControlId::timelineItem).setOnClick(event([this] { onTimeline(); }));
     controls_.menuItem(ControlId::usageItem).setOnClick([this] {
         services_.showUsage(controls_.menuItem(ControlId::usageItem).caption());
     });

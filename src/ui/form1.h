@@ -41,6 +41,12 @@ struct KeptTyping {
 
 // An entry of the result list whose record a delete took away: an undo
 // puts it back at its place, as the record is put back in its file.
+// A record of the list in view with the bytes it holds now (the timeline).
+struct RecordInView {
+    FoundRecord record;
+    std::string bytes;
+};
+
 struct SetAside {
     int entry;
     FoundRecord record;
@@ -154,6 +160,15 @@ private:
 
     // Leaving the era list (era_list.cpp)
     void leaveEraList();
+
+    // People in time (life_commands.cpp)
+    void searchAlive(std::u16string_view query);
+    void onContemporaries();
+
+    // The timeline window (timeline_command.cpp)
+    void onTimeline();
+    void onTimelinePick(const FoundRecord& record);
+    std::vector<RecordInView> recordsInView() const;
 
     // The result list (result_entries.cpp)
     static std::u16string resultEntry(const KanaFile& file, std::string_view record);

@@ -1,6 +1,6 @@
 #include "person_display.h"
 
-#include "year_value.h"
+#include "store/format/year_value.h"
 
 namespace sumetora::ui {
 
@@ -70,7 +70,7 @@ void showage(WindowControls& controls)
     const auto age = bornValue && diedValue ? ageText(*bornValue, *diedValue) : std::nullopt;
     if (!age)
         return;
-    const bool uncertain = born.find(u'?') != std::u16string::npos || died.find(u'?') != std::u16string::npos;
+    const bool uncertain = isUncertainYear(born) || isUncertainYear(died);
     controls.textBox(ControlId::ageAtDeathBox).setText(*age + (uncertain ? u"?" : u""));
 }
 

@@ -21,6 +21,9 @@ std::u16string_view whatItSearches(SearchMode mode)
         return u"著作・編纂・作品にこの語句を含む人物を探します。";
     case SearchMode::allFields:
         return u"どれかの項目にこの語句を含む人物を探します。";
+    case SearchMode::aliveYear:
+        return u"この年に生きていた人物（生年 ≦ 年 ≦ 没年）を生年の順に探します。"
+               u"\n西暦（1582）でも、元号と年（天正10、天正十年、天正元年）でも入力できます。";
     }
     return {};
 }

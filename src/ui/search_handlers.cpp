@@ -52,6 +52,10 @@ void Form1::onSearch()
     listResults({});
     if (kop_ == SearchMode::era)  // the era mode searches from the era list
         return;
+    if (kop_ == SearchMode::aliveYear) {
+        searchAlive(query);
+        return;
+    }
     TextSearchResult result = textsearch(kop_, query, resultEntry);
     if (result.fname)
         fname_ = *result.fname;

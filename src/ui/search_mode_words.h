@@ -22,7 +22,7 @@ struct SearchModeWords {
 };
 
 // clang-format off
-inline constexpr std::array<SearchModeWords, 7> kSearchModeWords{{
+inline constexpr std::array<SearchModeWords, 8> kSearchModeWords{{
     {SearchMode::reading, ControlId::readingSearchItem, kReadingPrompt, u"その名前の人物は見つかりません。"},
     {SearchMode::name, ControlId::nameSearchItem, u"名前を入力", u"その名前の人物は見つかりません。"},
     {SearchMode::era, ControlId::eraSearchItem, std::nullopt, u"その時代の人物は見つかりません。"},
@@ -30,6 +30,7 @@ inline constexpr std::array<SearchModeWords, 7> kSearchModeWords{{
     {SearchMode::alias, ControlId::aliasSearchItem, u"名前を入力", u"その名前は見つかりません。"},
     {SearchMode::works, ControlId::worksSearchItem, u"名前を入力", u"その語句は見つかりません。"},
     {SearchMode::allFields, ControlId::allFieldsSearchItem, u"語句を入力", u"その語句は見つかりません。"},
+    {SearchMode::aliveYear, ControlId::aliveSearchItem, u"年を入力", u"その年に生きていた人物は見つかりません。"},
 }};
 // clang-format on
 

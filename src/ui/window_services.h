@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "timeline_layout.h"
 
 namespace sumetora::ui {
 
@@ -37,6 +41,10 @@ public:
     virtual void applyZoom(int percent) = 0;
     // Shows the page on how to use the window, under this title.
     virtual void showUsage(std::u16string_view title) = 0;
+    // Opens the timeline window on these people, or shows it again with them;
+    // a click on a person's bar calls pick with their record.
+    virtual void showTimeline(std::vector<TimelinePerson> people, std::u16string_view title,
+                              std::function<void(const FoundRecord&)> pick) = 0;
 };
 
 }  // namespace sumetora::ui

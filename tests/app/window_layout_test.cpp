@@ -296,15 +296,18 @@ private slots:
         QCOMPARE(usage[0]->text(), u"使い方"_s);
         QCOMPARE(usage[0]->shortcut(), QKeySequence(Qt::Key_F1));
 
-        // The view menu: the size, a separator, then back and forward.
+        // The view menu: the size, a separator, back and forward, a separator, the timeline.
         const QList<QAction*> view = bar[3]->menu()->actions();
-        const QStringList viewCaptions{u"拡大"_s, u"縮小"_s, u"標準の大きさ"_s, QString(), u"戻る"_s, u"進む"_s};
+        const QStringList viewCaptions{u"拡大"_s, u"縮小"_s, u"標準の大きさ"_s, QString(),
+                                       u"戻る"_s, u"進む"_s, QString(),         u"年表"_s};
         const QList<QList<QKeySequence>> viewKeys{{QKeySequence(u"Ctrl+="_s), QKeySequence(u"Ctrl++"_s)},
                                                   {QKeySequence(u"Ctrl+-"_s)},
                                                   {QKeySequence(u"Ctrl+0"_s)},
                                                   {},
                                                   {QKeySequence(Qt::ALT | Qt::Key_Left)},
-                                                  {QKeySequence(Qt::ALT | Qt::Key_Right)}};
+                                                  {QKeySequence(Qt::ALT | Qt::Key_Right)},
+                                                  {},
+                                                  {QKeySequence(u"Ctrl+T"_s)}};
         QCOMPARE(view.size(), viewCaptions.size());
         for (qsizetype i = 0; i < view.size(); ++i) {
             QCOMPARE(view[i]->text(), viewCaptions[i]);
@@ -330,12 +333,18 @@ private slots:
         QCOMPARE(fileItems[6]->shortcut(), QKeySequence(u"Ctrl+Q"_s));
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s,
-                                u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s};
-        const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,  u"語句検索"_s,
-                                   u"別名検索"_s, u"著作検索"_s, u"全項目検索"_s};
+                                u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s,   u"mnuseizon"_s};
+        const QStringList captions{u"読み検索"_s, u"名前検索"_s, u"時代検索"_s,   u"語句検索"_s,
+                                   u"別名検索"_s, u"著作検索"_s, u"全項目検索"_s, u"生存年検索"_s};
         const QList<QAction*> items = bar[2]->menu()->actions();
-        QCOMPARE(items.size(), names.size());
-        for (qsizetype i = 0; i < items.size(); ++i) {
+        // The modes, a separator, then the people who lived beside the one shown.
+        QCOMPARE(items.size(), names.size() + 2);
+        QVERIFY(items[names.size()]->isSeparator());
+        const QAction* contemporaries = items[names.size() + 1];
+        QCOMPARE(contemporaries->text(), u"同時代の人物"_s);
+        QCOMPARE(contemporaries->shortcut(), QKeySequence(u"Ctrl+J"_s));
+        QVERIFY(!contemporaries->isCheckable());
+        for (qsizetype i = 0; i < names.size(); ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
             QCOMPARE(items[i]->text(), captions[i]);
             QVERIFY(items[i]->isEnabled() && items[i]->isCheckable() && !items[i]->isSeparator());

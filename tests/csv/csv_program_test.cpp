@@ -58,6 +58,8 @@ TEST_F(CsvProgram, AWrongCommandLineShowsTheUsage)
                   "使い方: sumetora-csv export データフォルダ 書き出すCSVファイル\n"
                   "        sumetora-csv import [--keep-duplicates] 読み込むCSVファイル データフォルダ\n"
                   "        sumetora-csv import --replace 読み込むCSVファイル データフォルダ\n"
+                  "        sumetora-csv alive 年 データフォルダ\n"
+                  "        sumetora-csv contemporaries 名前 データフォルダ\n"
                   "        （ファイル名が.xlsxで終わるときはExcelブック）\n"
                   "--keep-duplicates: 同じ内容ですでに登録されている人物も、飛ばさずにもう一度追加します。\n");
     }
@@ -98,6 +100,46 @@ TEST_F(CsvProgram, ReplaceLeavesExactlyTheCsvPeopleAndSaysWhatChanged)
 
     const ProgramRun again = run("import --replace in.csv data");
     EXPECT_EQ(again.out, "CSVの人物で置き換えました（0人を追加、0人を削除、0人を変更）。\n");
+}
+
+// The people alive in a year, or beside a person, as the export writes them.
+TEST_F(CsvProgram, AliveAndContemporariesWriteTheExportsRowsOrderedByBirth)
+{
+    fixture::writeBytes("data/かこ.txt",
+                        recordBytes(texts({u"江戸", u"勝海舟", u"かつかいしゅう", u"1823", u"1899"})) +
+                            recordBytes(texts({u"江戸", u"勝小吉", u"かつこきち", u"1802", u"1850?"})));
+    fixture::writeBytes("data/さそ.txt",
+                        recordBytes(texts({u"江戸", u"坂本龍馬", u"さかもとりょうま", u"1836", u"1867"})) +
+                            recordBytes(texts({u"江戸", u"某", u"なにがし", u"", u"1850"})));
+    const std::string header = "\xEF\xBB\xBFファイル,区分,名前,読み,生年,没年,出身地,官位・役職,事項,著作・編纂・作品,"
+                               "名言・故事成語,別名・通称\r\n";
+    const std::string kokichi = "かこ.txt,江戸,勝小吉,かつこきち,1802,1850?,,,,,,\r\n";
+    const std::string kaishu = "かこ.txt,江戸,勝海舟,かつかいしゅう,1823,1899,,,,,,\r\n";
+    const std::string ryoma = "さそ.txt,江戸,坂本龍馬,さかもとりょうま,1836,1867,,,,,,\r\n";
+    const struct {
+        std::string arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"alive 1850 data", 0, header + kokichi + kaishu + ryoma, ""},
+        {"alive 嘉永3年 data", 0, header + kokichi + kaishu + ryoma, ""},
+        {"alive 1870 data", 0, header + kaishu, ""},
+        {"alive 1950 data", 0, header,
+         "その年に生きていた人物は見つかりません。生年か没年のない1人は探す対象に入っていません。\n"},
+        {"alive 慶応5年 data", 1, "", "「慶応5年」という年はありません。慶応は4年までです。\n"},
+        {"alive 1850 nowhere", 1, "", "「nowhere」を読めません。\n"},
+        {"contemporaries 坂本龍馬 data", 0, header + kokichi + kaishu + ryoma, ""},
+        {"contemporaries 勝小吉 data", 0, header + kokichi + kaishu + ryoma, ""},
+        {"contemporaries 西郷隆盛 data", 1, "", "「西郷隆盛」という名前の人物は見つかりません。\n"},
+        {"contemporaries 某 data", 1, "", "この人物は生年か没年が分からないため、同時代の人物を探せません。\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun people = run(c.arguments);
+        EXPECT_EQ(people.status, c.status) << c.arguments;
+        EXPECT_EQ(people.out, c.out) << c.arguments;
+        EXPECT_EQ(people.err, c.err) << c.arguments;
+    }
 }
 
 TEST_F(CsvProgram, AWrongRowWritesNothingAndEveryWrongRowIsTold)

@@ -69,6 +69,11 @@ public:
     void saveZoom(int percent) override { storedZoom = percent; }
     void applyZoom(int percent) override { zoomsApplied.push_back(percent); }
     void showUsage(std::u16string_view title) override { usagePages.emplace_back(title); }
+    void showTimeline(std::vector<TimelinePerson> people, std::u16string_view title,
+                      std::function<void(const FoundRecord&)> pick) override
+    {
+        timeline = {std::move(people), std::u16string(title), std::move(pick)};
+    }
 
     std::vector<ShownMessage> messages;
     std::u16string title;
@@ -80,6 +85,12 @@ public:
     std::optional<int> storedZoom;  // what the user's settings hold
     std::vector<int> zoomsApplied;
     std::vector<std::u16string> usagePages;  // their titles
+    struct ShownTimeline {
+        std::vector<TimelinePerson> people;
+        std::u16string title;
+        std::function<void(const FoundRecord&)> pick;
+    };
+    std::optional<ShownTimeline> timeline;  // the latest shown
 
 private:
     std::deque<MessageAnswer> answers_;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <system_error>
 
-namespace sumetora::ui {
+namespace sumetora {
 
 namespace {
 
@@ -56,24 +56,43 @@ std::size_t numberLength(std::string_view text)
     return i;
 }
 
+struct SignedNumber {
+    bool negative;
+    std::string_view digits;  // empty: the text does not begin with a number
+};
+
+SignedNumber leadingNumber(std::string_view ascii)
+{
+    const bool negative = !ascii.empty() && ascii.front() == '-';
+    if (!ascii.empty() && (ascii.front() == '-' || ascii.front() == '+'))
+        ascii.remove_prefix(1);
+    return {negative, ascii.substr(0, numberLength(ascii))};
+}
+
 }  // namespace
 
 std::optional<double> yearValue(std::u16string_view text)
 {
     const std::string ascii = compactAscii(text);
-    std::string_view rest = ascii;
-    const bool negative = !rest.empty() && rest.front() == '-';
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+'))
-        rest.remove_prefix(1);
-    const std::size_t length = numberLength(rest);
-    if (length == 0)
+    const SignedNumber number = leadingNumber(ascii);
+    if (number.digits.empty())
         return 0.0;
     double value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + length, value);
+    const auto [end, error] = std::from_chars(number.digits.data(), number.digits.data() + number.digits.size(), value);
     if (error != std::errc())
         return std::nullopt;
-    return negative ? -value : value;
+    return number.negative ? -value : value;
 }
+
+std::optional<double> knownYear(std::u16string_view text)
+{
+    const std::string ascii = compactAscii(text);
+    if (leadingNumber(ascii).digits.empty())
+        return std::nullopt;
+    return yearValue(text);
+}
+
+bool isUncertainYear(std::u16string_view text) { return text.find(u'?') != std::u16string_view::npos; }
 
 std::optional<std::u16string> ageText(double born, double died)
 {
@@ -94,4 +113,4 @@ std::optional<std::u16string> ageText(double born, double died)
     return std::u16string(text.begin(), end);
 }
 
-}  // namespace sumetora::ui
+}  // namespace sumetora

@@ -26,6 +26,10 @@ public:
     void saveZoom(int) override {}
     void applyZoom(int) override {}
     void showUsage(std::u16string_view) override {}
+    void showTimeline(std::vector<ui::TimelinePerson>, std::u16string_view,
+                      std::function<void(const FoundRecord&)>) override
+    {
+    }
 };
 
 }  // namespace sumetora::bench

@@ -13,7 +13,7 @@ namespace sumetora {
 // People of the nine files picked by their life span, ordered by year of
 // birth (file order among those born the same year).
 struct LifeSearchResult {
-    FoundRecords found;  // each listed as entryOf makes its entry
+    FoundRecords found;            // each listed as entryOf makes its entry
     std::size_t uncertain = 0;     // of found, those with a year marked "?"
     std::size_t withoutYears = 0;  // people passed over: a year holds no number
 };

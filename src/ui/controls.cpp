@@ -127,6 +127,7 @@ void ListBox::removeAt(int index)
 void ListBox::clearSelection()
 {
     selected_ = -1;
+    notifyChanged();
 }
 
 void ListBox::highlight(int index)

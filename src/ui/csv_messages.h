@@ -172,8 +172,7 @@ inline std::u16string exportNews(std::u16string_view kind, std::int64_t people, 
 }
 inline std::u16string importNews(std::u16string_view kind, std::int64_t people, std::u16string_view file)
 {
-    return std::u16string(kind) + u"から" + peopleCount(people) + u"を読み込みました（" + std::u16string(file) +
-           u"）";
+    return std::u16string(kind) + u"から" + peopleCount(people) + u"を読み込みました（" + std::u16string(file) + u"）";
 }
 // An import as 元に戻す names it: CSVの読み込み（12人）
 inline std::u16string importedPeople(std::int64_t people) { return u"CSVの読み込み（" + peopleCount(people) + u"）"; }

@@ -48,8 +48,8 @@ void Form1::onContemporaries()
     const RecordFingerprint fingerprint = fingerprintOf(bytes);
     LifeSearchResult beside = livedBeside(std::span(&*span, 1), resultEntry);
     results_ = std::move(beside.found.records);
-    listing_ = contemporariesListing(controls_.menuItem(ControlId::contemporariesItem).caption(),
-                                     trimmedName(bytes), beside.uncertain);
+    listing_ = contemporariesListing(controls_.menuItem(ControlId::contemporariesItem).caption(), trimmedName(bytes),
+                                     beside.uncertain);
     openedEntry_.reset();
     listResults(std::move(beside.found.entries));
     const auto entry = std::ranges::find_if(results_, [&](const FoundRecord& found) {

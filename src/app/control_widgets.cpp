@@ -14,6 +14,11 @@ namespace sumetora::app {
 
 QString qtString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+QString qtString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
 namespace {
 
 QWidget* lineEdit(const ControlLayout& layout, QWidget* parent)

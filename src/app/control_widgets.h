@@ -8,6 +8,7 @@
 namespace sumetora::app {
 
 QString qtString(std::string_view utf8);
+QString qtString(std::u16string_view text);
 
 // The widget of one row of the layout, at its place in parent, with its
 // font and colours; it is named after its control.

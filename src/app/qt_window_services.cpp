@@ -14,16 +14,12 @@
 #include <QStandardPaths>
 
 #include "client_area.h"
+#include "control_widgets.h"
 #include "usage_page.h"
 
 namespace sumetora::app {
 
 namespace {
-
-QString qtString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 // ~/.config/sumetora/sumetora.conf on Linux.
 QSettings userSettings() { return QSettings(QStringLiteral("sumetora"), QStringLiteral("sumetora")); }

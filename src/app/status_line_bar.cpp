@@ -3,14 +3,11 @@
 #include <QAccessible>
 #include <QGraphicsOpacityEffect>
 
+#include "control_widgets.h"
+
 namespace sumetora::app {
 
 namespace {
-
-QString qtString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 // The name a screen reader reads, changed with the text and announced.
 void announce(QLabel* label, const QString& text)

@@ -73,8 +73,9 @@ void Form1::highlightShown()
     picked_.reset();
     if (listed)
         picked_ = shown;
-    const auto result = std::ranges::find_if(results_, [&shown](const FoundRecord& r) {
-        return r.fname == shown.fname && r.n == shown.n && r.bytes == *shown.bytes;
+    const RecordFingerprint fingerprint = fingerprintOf(*shown.bytes);
+    const auto result = std::ranges::find_if(results_, [&](const FoundRecord& r) {
+        return r.fname() == shown.fname && r.n == shown.n && r.fingerprint == fingerprint;
     });
     controls_.listBox(ControlId::resultsList)
         .highlight(result == results_.end() ? -1 : static_cast<int>(result - results_.begin()));

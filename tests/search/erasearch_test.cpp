@@ -29,7 +29,7 @@ TEST(Erasearch, TrimmedKubunEqualsTheTrimmedEra)
         {u"鎌倉", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shown(erasearch(c.era, nameEntry)), shown(c.names)) << toUtf8(c.era);
+        EXPECT_EQ(shown(erasearch(c.era, fixture::nameEntry)), shown(c.names)) << toUtf8(c.era);
 }
 
 TEST(Erasearch, UnreadableFileAddsNothing)
@@ -38,7 +38,7 @@ TEST(Erasearch, UnreadableFileAddsNothing)
     fixture::writeSearchFiles();
     std::filesystem::remove("あい.txt");
     std::filesystem::create_directory("あい.txt");
-    EXPECT_EQ(shown(erasearch(u"安土桃山", nameEntry)), shown(std::vector<std::u16string>{u"山内一豊"}));
+    EXPECT_EQ(shown(erasearch(u"安土桃山", fixture::nameEntry)), shown(std::vector<std::u16string>{u"山内一豊"}));
 }
 
 }  // namespace

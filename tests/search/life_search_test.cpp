@@ -49,7 +49,7 @@ TEST(LifeSearch, AliveInAYearByBirth)
         {1700, {}, 0},
     };
     for (const auto& c : cases) {
-        const LifeSearchResult alive = aliveIn(c.year, nameEntry);
+        const LifeSearchResult alive = aliveIn(c.year, fixture::nameEntry);
         EXPECT_EQ(shown(alive.found), shown(c.names)) << c.year;
         EXPECT_EQ(alive.uncertain, c.uncertain) << c.year;
         EXPECT_EQ(alive.withoutYears, 2U) << c.year;  // 生年不詳 and 生没不詳, never the end of a scan
@@ -70,7 +70,7 @@ TEST(LifeSearch, LivedBesideIncludesThePersonAndEveryOverlap)
         {{{1300, 1310, false}, {1600, 1610, false}}, {u"足利尊氏", u"徳川家康"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shown(livedBeside(c.spans, nameEntry).found), shown(c.names)) << c.spans.front().born;
+        EXPECT_EQ(shown(livedBeside(c.spans, fixture::nameEntry).found), shown(c.names)) << c.spans.front().born;
 }
 
 TEST(LifeSearch, LivesNamedByTheWholeTrimmedName)

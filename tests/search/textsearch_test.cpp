@@ -61,7 +61,7 @@ TEST_F(TextSearch, EachModeExaminesItsFieldWithItsRule)
         {SearchMode::works, u"", {u"安倍晴明", u"小野小町", u"大田南畝"}},
     };
     for (const auto& c : cases) {
-        const TextSearchResult result = textsearch(c.mode, c.query, nameEntry);
+        const TextSearchResult result = textsearch(c.mode, c.query, fixture::nameEntry);
         EXPECT_EQ(shown(result.found), shown(c.names)) << static_cast<int>(c.mode) << " " << toUtf8(c.query);
         EXPECT_EQ(result.status, c.names.empty() ? Status::notFound : Status::found);
         EXPECT_FALSE(result.fname.has_value());
@@ -89,7 +89,7 @@ TEST_F(TextSearch, ReadingSearchesTheRoutedFileOnlyAndMakesItCurrent)
         {u"んだ", Status::invalidReading, {}, std::nullopt},
     };
     for (const auto& c : cases) {
-        const TextSearchResult result = textsearch(SearchMode::reading, c.query, nameEntry);
+        const TextSearchResult result = textsearch(SearchMode::reading, c.query, fixture::nameEntry);
         EXPECT_EQ(result.status, c.status) << toUtf8(c.query);
         EXPECT_EQ(shown(result.found), shown(c.names)) << toUtf8(c.query);
         EXPECT_EQ(result.fname, c.fname) << toUtf8(c.query);
@@ -111,7 +111,7 @@ TEST_F(TextSearch, ResultsCarryTheirFileRecordNumberAndFingerprint)
         {SearchMode::allFields, u"治める", {{u"うお.txt", 1}, {u"やわ.txt", 1}}},
     };
     for (const auto& c : cases) {
-        const TextSearchResult result = textsearch(c.mode, c.query, nameEntry);
+        const TextSearchResult result = textsearch(c.mode, c.query, fixture::nameEntry);
         ASSERT_EQ(result.found.records.size(), c.places.size()) << toUtf8(c.query);
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             const FoundRecord& found = result.found.records[i];
@@ -135,12 +135,12 @@ TEST_F(TextSearch, AllFieldsFindsAWordInAnyFieldOnceARecord)
                                                        u"", u"信濃の月を見る", u""}),
                                        fixture::texts({u"戦国", u"信濃守", u"しなののかみ", u"", u"", u"信濃",
                                                        u"信濃守", u"信濃を治める。", u"", u"", u""})});
-    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"信濃", nameEntry).found),
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"信濃", fixture::nameEntry).found),
               shown(Names{u"真田幸村", u"杉田玄白", u"信濃守"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"尾張を", nameEntry).found), shown(Names{u"織田信秀"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"おだのぶなが", nameEntry).found),
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"尾張を", fixture::nameEntry).found), shown(Names{u"織田信秀"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::allFields, u"おだのぶなが", fixture::nameEntry).found),
               shown(Names{u"織田信長", u"織田信長"}));
-    const TextSearchResult none = textsearch(SearchMode::allFields, u"薩摩", nameEntry);
+    const TextSearchResult none = textsearch(SearchMode::allFields, u"薩摩", fixture::nameEntry);
     EXPECT_EQ(none.status, Status::notFound);
     EXPECT_TRUE(none.found.records.empty());
     EXPECT_FALSE(none.fname.has_value());
@@ -152,7 +152,7 @@ TEST_F(TextSearch, EveryNameThenOneEmptyEntryPerFileForAnyName)
                          u"織田信長", u"",         u"",         u"",         u"",         u"",
                          u"",         u"",         u"山内一豊", u"大田南畝", u"山内一豊", u""};
     for (const std::u16string query : {u"", u"*"}) {
-        const TextSearchResult result = textsearch(SearchMode::name, query, nameEntry);
+        const TextSearchResult result = textsearch(SearchMode::name, query, fixture::nameEntry);
         EXPECT_EQ(shown(result.found), shown(expected)) << toUtf8(query);
         EXPECT_EQ(std::ranges::count_if(result.found.records, [](const FoundRecord& f) { return f.pastEnd; }), 9)
             << "the read that ends each file's scan is listed, but stands for nobody";
@@ -188,15 +188,15 @@ TEST_F(TextSearch, QueriesFindTheTextTheySaveAs)
         {SearchMode::works, u"『—』", {u"～\\－"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shown(textsearch(c.mode, c.query, nameEntry).found), shown(c.names))
+        EXPECT_EQ(shown(textsearch(c.mode, c.query, fixture::nameEntry).found), shown(c.names))
             << static_cast<int>(c.mode) << " " << toUtf8(c.query);
-    EXPECT_EQ(shown(erasearch(u"〜", nameEntry)), shown(Names{u"～\\－"}));
+    EXPECT_EQ(shown(erasearch(u"〜", fixture::nameEntry)), shown(Names{u"～\\－"}));
 }
 
 TEST_F(TextSearch, MalformedNamePatternIsReported)
 {
     for (const std::u16string query : {u"織田[", u"[織-信]"}) {
-        const TextSearchResult result = textsearch(SearchMode::name, query, nameEntry);
+        const TextSearchResult result = textsearch(SearchMode::name, query, fixture::nameEntry);
         EXPECT_EQ(result.status, Status::invalidPattern) << toUtf8(query);
         EXPECT_TRUE(result.found.records.empty());
     }
@@ -206,10 +206,10 @@ TEST_F(TextSearch, UnreadableFileAddsNothing)
 {
     std::filesystem::remove("うお.txt");
     std::filesystem::create_directory("うお.txt");
-    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", nameEntry).found), shown(Names{u"織田信長"}));
-    EXPECT_EQ(shown(textsearch(SearchMode::alias, u"", nameEntry).found),
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", fixture::nameEntry).found), shown(Names{u"織田信長"}));
+    EXPECT_EQ(shown(textsearch(SearchMode::alias, u"", fixture::nameEntry).found),
               shown(Names{u"織田信長", u"安倍晴明", u"豊臣秀吉", u"山内一豊", u"大田南畝", u"山内一豊"}));
-    const TextSearchResult reading = textsearch(SearchMode::reading, u"おだ", nameEntry);
+    const TextSearchResult reading = textsearch(SearchMode::reading, u"おだ", fixture::nameEntry);
     EXPECT_EQ(reading.status, Status::notFound);
     EXPECT_EQ(reading.fname, u"うお.txt");
 }
@@ -228,7 +228,7 @@ TEST(TextSearchOrder, NamesFollowTheCatalogueWhicheverFileFinishesFirst)
         fixture::writePersons(kanaPath(file.fileName), {fixture::person(u"戦国", name, u"おだ", u"", u"", u"")});
         expected.push_back(name);
     }
-    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", nameEntry).found), shown(expected));
+    EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", fixture::nameEntry).found), shown(expected));
 }
 
 }  // namespace

@@ -11,31 +11,15 @@
 #include <QPoint>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include "client_area.h"
 #include "control_widgets.h"
 #include "usage_page.h"
+#include "user_settings.h"
 
 namespace sumetora::app {
 
 namespace {
-
-// ~/.config/sumetora/sumetora.conf on Linux.
-QSettings userSettings() { return QSettings(QStringLiteral("sumetora"), QStringLiteral("sumetora")); }
-
-// Whether the settings file is a regular file or missing: reading a FIFO
-// there would block the start, and a device might never end. Without it
-// the window opens at the standard size and a zoom lasts for this run.
-bool settingsFileUsable()
-{
-    const std::filesystem::path file =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
-        "/sumetora/sumetora.conf";
-    std::error_code error;
-    const auto type = std::filesystem::status(file, error).type();
-    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
-}
 
 const QString kZoomKey = QStringLiteral("window/zoom");
 const QString kPositionKey = QStringLiteral("window/position");
@@ -104,6 +88,8 @@ void QtWindowServices::saveZoom(int percent)
 // corner any more.
 void QtWindowServices::restorePosition()
 {
+    if (!settingsFileUsable())
+        return;
     const QVariant saved = userSettings().value(kPositionKey);
     if (!saved.canConvert<QPoint>())
         return;
@@ -112,7 +98,11 @@ void QtWindowServices::restorePosition()
         window_->move(place);
 }
 
-void QtWindowServices::savePosition() { userSettings().setValue(kPositionKey, window_->pos()); }
+void QtWindowServices::savePosition()
+{
+    if (settingsFileUsable())
+        userSettings().setValue(kPositionKey, window_->pos());
+}
 
 void QtWindowServices::applyZoom(int percent)
 {

@@ -8,12 +8,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QSvgGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include "control_widgets.h"
+#include "user_settings.h"
 
 namespace sumetora::app {
 
@@ -22,8 +24,6 @@ namespace {
 constexpr int kAxisHeight = 36;  // the year ticks and the era names above the rows
 constexpr double kZoomStep = 1.25;
 const QString kSizeKey = QStringLiteral("timeline/size");
-
-QString qt(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
 
 // A bar's colour follows its 区分: one hue per period of the era table,
 // grey for a 区分 that is none of them.
@@ -85,7 +85,7 @@ void TimelineView::paintChart(QPainter& painter, double left, int top, double wi
                           band.band->inner ? kAxisHeight / 2.0 : height);
         painter.fillRect(area, band.band->inner ? QColor(245, 220, 210) : bandColour(index));
         painter.setPen(QColor(90, 90, 90));
-        painter.drawText(area.adjusted(3, 0, 0, 0).topLeft() + QPointF(0, 14), qt(band.band->name));
+        painter.drawText(area.adjusted(3, 0, 0, 0).topLeft() + QPointF(0, 14), qtString(band.band->name));
     }
     painter.setPen(QColor(120, 120, 120));
     for (const ui::AxisTick& tick : layout_.ticksIn(left, width)) {
@@ -94,7 +94,7 @@ void TimelineView::paintChart(QPainter& painter, double left, int top, double wi
         painter.drawText(QPointF(x + 2, kAxisHeight - 2), QString::number(tick.year));
     }
     const QFontMetrics metrics = painter.fontMetrics();
-    const auto nameWidth = [&](std::u16string_view name) { return metrics.horizontalAdvance(qt(name)); };
+    const auto nameWidth = [&](std::u16string_view name) { return metrics.horizontalAdvance(qtString(name)); };
     painter.save();
     painter.setClipRect(QRectF(0, kAxisHeight, width, rowsHeight));
     for (const ui::BarPlace& bar : layout_.barsIn(top, rowsHeight, nameWidth)) {
@@ -114,7 +114,7 @@ void TimelineView::paintChart(QPainter& painter, double left, int top, double wi
         painter.setPen(Qt::black);
         const QPointF namePlace = bar.nameInside ? area.topLeft() + QPointF(ui::TimelineLayout::kNamePadding, 12)
                                                  : area.topRight() + QPointF(ui::TimelineLayout::kNamePadding, 12);
-        painter.drawText(namePlace, qt(person.name));
+        painter.drawText(namePlace, qtString(person.name));
     }
     painter.restore();
 }
@@ -170,7 +170,11 @@ TimelineWindow::TimelineWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(userSize());
 }
 
-QSize TimelineWindow::userSize() const { return QSettings().value(kSizeKey, QSize(900, 600)).toSize(); }
+QSize TimelineWindow::userSize() const
+{
+    const QSize standard(900, 600);
+    return settingsFileUsable() ? userSettings().value(kSizeKey, standard).toSize() : standard;
+}
 
 void TimelineWindow::show(std::vector<ui::TimelinePerson> people, const QString& title,
                           std::function<void(const FoundRecord&)> pick)
@@ -179,7 +183,7 @@ void TimelineWindow::show(std::vector<ui::TimelinePerson> people, const QString&
     view_->setPeople(std::move(people), std::move(pick));
     QStringList names;
     for (const ui::TimelinePerson& person : view_->layout().undated())
-        names << qt(person.name);
+        names << qtString(person.name);
     undated_->setText(names.isEmpty() ? QString()
                                       : QStringLiteral("生年か没年がないため描いていない人物：") + names.join(u'、'));
     undated_->setVisible(!names.isEmpty());
@@ -191,7 +195,8 @@ void TimelineWindow::show(std::vector<ui::TimelinePerson> people, const QString&
 
 void TimelineWindow::closeEvent(QCloseEvent* event)
 {
-    QSettings().setValue(kSizeKey, size());
+    if (settingsFileUsable())
+        userSettings().setValue(kSizeKey, size());
     QWidget::closeEvent(event);
 }
 

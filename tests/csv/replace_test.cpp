@@ -29,7 +29,7 @@ TEST(Replace, CountsAddedRemovedAndChangedPeoplePerFile)
         {"名前,読み\n勝小吉,かつこきち\n勝小吉,かつこきち\n", kokichi, {1, 0, 0}},
         {"名前,読み,没年\n勝小吉,かつこきち,1850\n", kokichi + kokichi, {0, 1, 1}},
         {"名前,読み\n勝海舟,かつかいしゅう\n", kaishu + kokichi, {0, 1, 1}},
-        {"名前,読み,ファイル\n勝小吉,かつこきち,さそ.txt\n", kokichi, {1, 1, 0}},
+        {"名前,読み,ファイル\n勝小吉,,さそ.txt\n", kokichi, {1, 1, 0}},  // a reading no group takes names its file
     };
     for (const Case& c : cases) {
         FolderBefore before;

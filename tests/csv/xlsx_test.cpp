@@ -83,7 +83,7 @@ TEST_F(Workbook, TheExportHoldsTheCsvExportsRowsAsTextAndImportsBackByteForByte)
     // like the workbook's escape of such a character.
     fixture::writeBytes(from / "やわ.txt",
                         readBytes(from / "やわ.txt") +
-                            recordBytes(texts({u"奈良", u"勝\t\x01_x0041_", u"かつ", u"0710", u"00123", u"3/4", u"1-2",
+                            recordBytes(texts({u"奈良", u"勝\t\x01_x0041_", u"わだ", u"0710", u"00123", u"3/4", u"1-2",
                                                u"=1+1", u"１２３", u"1234567890123456", u"\"晁衡\", 仲麻呂"})));
     const ExportResult exported = exportXlsx(from, "people.xlsx");
     ASSERT_EQ(exported.status, ExportResult::Status::done);
@@ -91,7 +91,7 @@ TEST_F(Workbook, TheExportHoldsTheCsvExportsRowsAsTextAndImportsBackByteForByte)
     const auto rows = workbookRows("people.xlsx");
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->back(), (Row{9 * 40 + 2,
-                                 {"やわ.txt", "奈良", "勝\t\x01_x0041_", "かつ", "0710", "00123", "3/4", "1-2", "=1+1",
+                                 {"やわ.txt", "奈良", "勝\t\x01_x0041_", "わだ", "0710", "00123", "3/4", "1-2", "=1+1",
                                   "１２３", "1234567890123456", "\"晁衡\", 仲麻呂"}}));
 
     const auto plan = planXlsxImport("people.xlsx");

@@ -199,7 +199,7 @@ TEST_F(CsvCommandsTest, WrongRowsAreToldInTheCsvsOwnWords)
                                               u"3行目 ファイル: 「あい.txt\\0」というファイルはありません。"
                                               u"あい.txtからやわ.txtのどれかにしてください。\n"
                                               u"4行目 事項: 事項に使えない文字があります。\n"
-                                              u"6行目 別名・通称: 別名・通称が長過ぎます。")}));
+                                              u"6行目 別名・通称: 別名・通称が長過ぎます（全角20文字、半角40文字まで）。")}));
 }
 
 TEST_F(CsvCommandsTest, TheBoxOfWrongRowsListsTwentyAndCountsTheRest)
@@ -230,6 +230,7 @@ TEST_F(CsvCommandsTest, TheWorkbookItemsWriteAndReadAnExcelWorkbookInTheirOwnWor
     EXPECT_TRUE(fixture::readBytes("people.xlsx").starts_with("PK"));
 
     services.willChoose(std::filesystem::path("people.xlsx"));
+    services.willAnswer(MessageAnswer::no);  // the stored person is added again, not skipped
     services.willAnswer(MessageAnswer::yes);
     clickMenu(ControlId::xlsxImportItem);
     EXPECT_EQ(services.dialogs.back(),

@@ -31,7 +31,7 @@ TEST_F(LifeTest, TheAliveSearchListsByBirthAndOpensItsPeople)
     EXPECT_NE(window().textBox(ControlId::queryBox).toolTip().find(u"天正10"), std::u16string::npos);
     for (const std::u16string typed : {u"1582", u"天正十年"}) {
         search(typed);
-        EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"明智光秀", u"織田信長", u"徳川家康"}));
+        EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"明智光秀", u"織田信長", u"徳川家康"}));
         EXPECT_EQ(services.title, u"Sumetora — 生存年検索「" + typed + u"」1582年、うち生没年が不確か1人 (3人)");
     }
     EXPECT_TRUE(services.messages.empty());
@@ -84,7 +84,7 @@ TEST_F(LifeTest, ContemporariesOfTheShownPersonIncludeAndSelectThem)
     services.messages.clear();
     clickMenu(ControlId::contemporariesItem);
     const ListBox& results = window().listBox(ControlId::resultsList);
-    EXPECT_EQ(results.items(), names({u"明智光秀", u"織田信長", u"徳川家康"}));
+    EXPECT_EQ(entryNames(results), names({u"明智光秀", u"織田信長", u"徳川家康"}));
     EXPECT_EQ(results.selectedIndex(), 2);
     EXPECT_EQ(window().textBox(ControlId::nameBox).text(), u"徳川家康");
     EXPECT_EQ(services.title, u"Sumetora — 同時代の人物「徳川家康」、うち生没年が不確か1人 (3人)");

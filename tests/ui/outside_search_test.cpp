@@ -33,7 +33,7 @@ TEST_F(OutsideSearchTest, SearchesInTheModeAskedAndShowsItAsTheUsersOwnSearch)
     };
     for (const auto& c : cases) {
         form->searchFor(c.mode, c.words);
-        EXPECT_EQ(window().listBox(ControlId::resultsList).items(), c.found) << toUtf8(c.words);
+        EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), c.found) << toUtf8(c.words);
         EXPECT_EQ(services.title, c.title);
     }
     EXPECT_TRUE(services.messages.empty());

@@ -150,14 +150,14 @@ TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryTheFilesFirstPersonIncluded)
     openEntry(*this, 0);
     clickAnsweringYes(ControlId::deleteButton);
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({toyoshige}));
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(), (std::vector<std::u16string>{u"山内豊信"}));
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), (std::vector<std::u16string>{u"山内豊信"}));
 
     // The undos put the entries back at their places, and the title counts them.
     clickMenu(ControlId::undoItem);
     clickMenu(ControlId::undoItem);
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige, kazutoyo2}));
     EXPECT_EQ(services.beeps, 2) << "an undo beeps as a save";
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)),
               (std::vector<std::u16string>{u"山内一豊", u"山内豊信", u"山内一豊"}));
     EXPECT_EQ(services.title, u"Sumetora — 読み検索「やまうち」 (3人)");
     openEntry(*this, 2);
@@ -166,7 +166,7 @@ TEST_F(ResultTest, DeleteFromAResultRemovesItsEntryTheFilesFirstPersonIncluded)
 
     clickMenu(ControlId::redoItem);  // the delete of the third person again
     EXPECT_EQ(fileBytes(u"やわ.txt"), recordsBytes({kazutoyo, toyoshige}));
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+    EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)),
               (std::vector<std::u16string>{u"山内一豊", u"山内豊信"}));
     EXPECT_EQ(services.title, u"Sumetora — 読み検索「やまうち」 (2人)");
 }

@@ -226,7 +226,7 @@ TEST_F(SearchTest, EveryWayOutOfTheEraListBringsTheQueryBoxBack)
         for (const SearchModeWords& words : kSearchModeWords)
             EXPECT_EQ(window().menuItem(words.menuItem).checked(), words.mode == c.mode);
         search(u"織田");
-        EXPECT_EQ(window().listBox(ControlId::resultsList).items(), names({u"織田信長", u"織田長益"}));
+        EXPECT_EQ(entryNames(window().listBox(ControlId::resultsList)), names({u"織田信長", u"織田長益"}));
         EXPECT_TRUE(services.messages.empty());
     }
     form->onEscapeKey();  // with no era list shown, Escape changes nothing

@@ -192,14 +192,14 @@ TEST_F(CsvCommandsTest, WrongRowsAreToldInTheCsvsOwnWords)
                                   ",壱与,いよ,,いよいよいよいよいよいよいよいよいよいよいよ\n"s);
     services.willChoose(std::filesystem::path("in.csv"));
     clickMenu(ControlId::importItem);
-    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{
-                                     errorBox(u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。\n"
-                                              u"2行目 ファイル: 読み「かつかいしゅう」は「かこ」の組なので、"
-                                              u"読み込めません。ファイルの列をかこ.txtにするか、空にしてください。\n"
-                                              u"3行目 ファイル: 「あい.txt\\0」というファイルはありません。"
-                                              u"あい.txtからやわ.txtのどれかにしてください。\n"
-                                              u"4行目 事項: 事項に使えない文字があります。\n"
-                                              u"6行目 別名・通称: 別名・通称が長過ぎます（全角20文字、半角40文字まで）。")}));
+    EXPECT_EQ(services.messages, (std::vector<ShownMessage>{errorBox(
+                                     u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。\n"
+                                     u"2行目 ファイル: 読み「かつかいしゅう」は「かこ」の組なので、"
+                                     u"読み込めません。ファイルの列をかこ.txtにするか、空にしてください。\n"
+                                     u"3行目 ファイル: 「あい.txt\\0」というファイルはありません。"
+                                     u"あい.txtからやわ.txtのどれかにしてください。\n"
+                                     u"4行目 事項: 事項に使えない文字があります。\n"
+                                     u"6行目 別名・通称: 別名・通称が長過ぎます（全角20文字、半角40文字まで）。")}));
 }
 
 TEST_F(CsvCommandsTest, TheBoxOfWrongRowsListsTwentyAndCountsTheRest)

@@ -36,6 +36,22 @@ std::vector<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
+// What the seeding asked of the disk, in order, each file named as the
+// kernel names its descriptor.
+std::vector<std::string> calls;
+
+int recordSync(int fd)
+{
+    calls.push_back("sync " + fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).string());
+    return ::fsync(fd);
+}
+
+int recordRename(const char* from, const char* to)
+{
+    calls.push_back("rename " + fs::path(from).filename().string() + " to " + fs::path(to).filename().string());
+    return renameNoReplace(from, to);
+}
+
 // The working folder holds a starter of the nine files, each with its own bytes.
 class DataFolderSeedTest : public ::testing::Test {
 protected:
@@ -72,6 +88,25 @@ TEST_F(DataFolderSeedTest, ANewFolderGetsTheStarterOnceAndIsNeverWrittenAgain)
 
 // A copy that fails half-way (さそ.txt of the starter is a link to nothing)
 // leaves no data folder and no seeding folder; the next start seeds it whole.
+// A crash must find no data folder or a whole one: every copy and the
+// seeding folder reach the disk before the rename makes it the data folder.
+TEST_F(DataFolderSeedTest, EveryCopyAndTheFolderAreFlushedBeforeTheRename)
+{
+    const fs::path data = folder.path() / "data";
+    calls.clear();
+    ASSERT_EQ(seedDataFolder(data, starter, ReplaceCalls{.sync = recordSync, .renameWithoutReplacing = recordRename}),
+              std::nullopt);
+    const std::string seeding = ".sumetora-seed." + std::to_string(::getpid());
+    std::vector<std::string> expected;
+    for (const KanaFile& file : kKanaFiles)
+        expected.push_back("sync " + (folder.path() / seeding / kanaPath(file.fileName)).string());
+    expected.push_back("sync " + (folder.path() / seeding).string());
+    expected.push_back("rename " + seeding + " to data");
+    expected.push_back("sync " + folder.path().string());
+    EXPECT_EQ(calls, expected);
+    expectStarterIn(data);
+}
+
 TEST_F(DataFolderSeedTest, AFailedCopyLeavesNothingAndTheNextStartSeedsAgain)
 {
     const fs::path sasoStarter = starter / kanaPath(u"さそ.txt");

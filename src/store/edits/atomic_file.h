@@ -20,11 +20,15 @@ using ContentWriter = std::function<bool(int fd)>;
 // The system calls that make a change durable and visible. A test passes its
 // own, which call these, to see the order in which they are made or to make
 // one of them fail.
+// rename(2) that fails with EEXIST instead of replacing what stands at to.
+int renameNoReplace(const char* from, const char* to);
+
 struct ReplaceCalls {
     int (*sync)(int fd) = ::fsync;
     int (*rename)(const char* from, const char* to) = ::rename;
     int (*link)(const char* from, const char* to) = ::link;
     int (*unlink)(const char* path) = ::unlink;
+    int (*renameWithoutReplacing)(const char* from, const char* to) = renameNoReplace;
 };
 
 // Has writeContent fill a new temporary file beside path and flushes it to

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "store/edits/atomic_file.h"
 #include "store/format/kana_catalogue.h"
 #include "store/posix/fd_io.h"
 #include "store/posix/retry_on_interrupt.h"
@@ -45,7 +46,7 @@ std::optional<pid_t> seedOwner(std::string_view name)
 
 // Copies one file and flushes the copy, so that a full disk or a lost write
 // is found while the seeding folder can still be thrown away.
-std::optional<std::string> copyFlushed(const fs::path& from, const fs::path& to)
+std::optional<std::string> copyFlushed(const fs::path& from, const fs::path& to, const ReplaceCalls& calls)
 {
     const UniqueFd source(retryOnInterrupt([&] { return ::open(from.c_str(), O_RDONLY | O_CLOEXEC); }));
     if (!source)
@@ -67,29 +68,28 @@ std::optional<std::string> copyFlushed(const fs::path& from, const fs::path& to)
             return systemWords(to, errno != 0 ? errno : ENOSPC);
         offset += *count;
     }
-    if (::fsync(copy.get()) != 0)
+    if (calls.sync(copy.get()) != 0)
         return systemWords(to, errno);
     return std::nullopt;
 }
 
-std::optional<std::string> syncFolder(const fs::path& folder)
+std::optional<std::string> syncFolderWords(const fs::path& folder, const ReplaceCalls& calls)
 {
-    const UniqueFd fd(retryOnInterrupt([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    if (!fd || ::fsync(fd.get()) != 0)
+    if (!syncFolder(folder, calls))
         return systemWords(folder, errno);
     return std::nullopt;
 }
 
 // The seeding folder filled and flushed, or the system's words.
-std::optional<std::string> fillSeed(const fs::path& seeding, const fs::path& starter)
+std::optional<std::string> fillSeed(const fs::path& seeding, const fs::path& starter, const ReplaceCalls& calls)
 {
     if (::mkdir(seeding.c_str(), 0777) != 0)
         return systemWords(seeding, errno);
     for (const KanaFile& file : kKanaFiles) {
-        if (auto failed = copyFlushed(starter / kanaPath(file.fileName), seeding / kanaPath(file.fileName)))
+        if (auto failed = copyFlushed(starter / kanaPath(file.fileName), seeding / kanaPath(file.fileName), calls))
             return failed;
     }
-    return syncFolder(seeding);
+    return syncFolderWords(seeding, calls);
 }
 
 std::optional<DataFolderProblem> existingFolderProblem(const fs::path& data)
@@ -133,7 +133,8 @@ void removeLeftoverSeeds(const fs::path& parent)
     }
 }
 
-std::optional<DataFolderProblem> seedDataFolder(const fs::path& data, const fs::path& starter)
+std::optional<DataFolderProblem> seedDataFolder(const fs::path& data, const fs::path& starter,
+                                                const ReplaceCalls& calls)
 {
     using Cause = DataFolderProblem::Cause;
     if (auto problem = existingFolderProblem(data))
@@ -150,12 +151,12 @@ std::optional<DataFolderProblem> seedDataFolder(const fs::path& data, const fs::
 
     const fs::path seeding = parent / (std::string(kSeedPrefix) + std::to_string(::getpid()));
     fs::remove_all(seeding, error);  // left by an earlier start that had this process number
-    auto failed = fillSeed(seeding, starter);
+    auto failed = fillSeed(seeding, starter, calls);
     // Never over a folder another start put in place meanwhile, even an empty one.
-    if (!failed && ::renameat2(AT_FDCWD, seeding.c_str(), AT_FDCWD, data.c_str(), RENAME_NOREPLACE) != 0)
+    if (!failed && calls.renameWithoutReplacing(seeding.c_str(), data.c_str()) != 0)
         failed = systemWords(data, errno);
     if (!failed) {
-        (void)syncFolder(parent);  // the folder is whole already; this only hastens the rename to disk
+        (void)syncFolder(parent, calls);  // the folder is whole already; this only hastens the rename to disk
         return std::nullopt;
     }
     fs::remove_all(seeding, error);

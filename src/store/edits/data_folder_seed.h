@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "store/edits/atomic_file.h"
+
 namespace sumetora {
 
 // Why the program cannot work in its data folder.
@@ -29,9 +31,10 @@ bool holdsKanaFile(const std::filesystem::path& folder);
 // renamed into place, so the folder appears whole or not at all and is seeded
 // again on the next start if this one failed. An existing folder is never
 // written to, so the user's own changes and deletions stand. Leftovers of
-// starts that were killed while seeding are removed first.
-std::optional<DataFolderProblem> seedDataFolder(const std::filesystem::path& data,
-                                                const std::filesystem::path& starter);
+// starts that were killed while seeding are removed first. calls: the
+// flushes and the rename, a seam for the tests.
+std::optional<DataFolderProblem> seedDataFolder(const std::filesystem::path& data, const std::filesystem::path& starter,
+                                                const ReplaceCalls& calls = {});
 
 // Removes the seeding folders beside a data folder whose process is gone;
 // one whose process still runs is seeding right now.

@@ -36,7 +36,7 @@ void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBac
     record.n = putBack.n;
     const auto place = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(aside->entry), results_.size()));
     std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
-    results_.insert(results_.begin() + place, std::move(record));
+    results_.insert(results_.begin() + place, record);
     entries.insert(entries.begin() + place, std::move(aside->text));
     setAside_.erase(aside);
     openedEntry_.reset();

@@ -17,7 +17,7 @@ namespace {
 
 inline constexpr std::u16string_view kTimelineTitle = u"年表";
 
-TimelinePerson timelinePerson(RecordInView inView)
+TimelinePerson timelinePerson(const RecordInView& inView)
 {
     const PersonRecord person = decodeRecord(inView.bytes);
     const std::u16string born(trim(person[FieldId::seinen]));
@@ -72,8 +72,8 @@ void Form1::onTimeline()
 {
     const bool results = controls_.listBox(ControlId::resultsList).visible();
     std::vector<TimelinePerson> people;
-    for (RecordInView& inView : recordsInView())
-        people.push_back(timelinePerson(std::move(inView)));
+    for (const RecordInView& inView : recordsInView())
+        people.push_back(timelinePerson(inView));
     const std::u16string title =
         std::u16string(kTimelineTitle) + u" — " + (results ? listing_ : std::u16string(groupName(fname_)));
     services_.showTimeline(std::move(people), title, [this](const FoundRecord& record) {

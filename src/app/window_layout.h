@@ -194,8 +194,10 @@ struct MenuItemRow {
 inline constexpr std::array kFileMenuItems{
     MenuItemRow{ui::ControlId::exportItem},
     MenuItemRow{ui::ControlId::importItem},
+    MenuItemRow{ui::ControlId::replaceItem},
     MenuItemRow{ui::ControlId::xlsxExportItem},
     MenuItemRow{ui::ControlId::xlsxImportItem},
+    MenuItemRow{ui::ControlId::xlsxReplaceItem},
     MenuItemRow{ui::ControlId::copyPersonItem, "Ctrl+Shift+C"},
     MenuItemRow{ui::ControlId::exitItem, "Ctrl+Q", true},
 };

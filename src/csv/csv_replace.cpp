@@ -33,13 +33,13 @@ std::map<std::pair<std::string_view, std::string_view>, std::vector<std::string_
     return people;
 }
 
-const std::string* recordsFor(const ImportPlan& plan, const KanaFile& file)
+}  // namespace
+
+std::string_view replacedContent(const ImportPlan& plan, const KanaFile& file)
 {
     const auto found = std::ranges::find(plan.files, &file, &ImportedFile::file);
-    return found == plan.files.end() ? nullptr : &found->records;
+    return found == plan.files.end() ? std::string_view() : std::string_view(found->records);
 }
-
-}  // namespace
 
 FolderBefore readFolder(const std::filesystem::path& folder)
 {
@@ -60,9 +60,8 @@ ReplaceCounts countChanges(const ImportPlan& plan, const FolderBefore& before)
 {
     ReplaceCounts counts;
     for (std::size_t i = 0; i < kKanaFiles.size(); ++i) {
-        const std::string* records = recordsFor(plan, kKanaFiles[i]);
         auto old = byPerson(before.bytes[i]);
-        auto now = byPerson(records ? std::string_view(*records) : std::string_view());
+        auto now = byPerson(replacedContent(plan, kKanaFiles[i]));
         for (auto& [person, newRecords] : now) {
             std::vector<std::string_view>& oldRecords = old[person];
             // Records kept byte for byte are no change; the rest pair up as changed.
@@ -89,10 +88,8 @@ EditResult applyReplace(const std::filesystem::path& folder, const ImportPlan& p
 {
     std::vector<FileChange> changes;
     for (std::size_t i = 0; i < kKanaFiles.size(); ++i) {
-        const std::string* records = recordsFor(plan, kKanaFiles[i]);
         const bool existed = before.identities[i] != FileIdentity{};
-        changes.push_back({folder / kanaPath(kKanaFiles[i].fileName), 0,
-                           records ? std::string_view(*records) : std::string_view(),
+        changes.push_back({folder / kanaPath(kKanaFiles[i].fileName), 0, replacedContent(plan, kKanaFiles[i]),
                            existed ? std::optional(before.identities[i]) : std::nullopt});
     }
     return changeFiles(changes);

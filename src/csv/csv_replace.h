@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "csv_import.h"
 #include "store/edits/edit_result.h"
@@ -28,6 +29,9 @@ struct FolderBefore {
 };
 
 FolderBefore readFolder(const std::filesystem::path& folder);
+
+// What a replace makes file hold: the plan's records for it, or nothing.
+std::string_view replacedContent(const ImportPlan& plan, const KanaFile& file);
 
 ReplaceCounts countChanges(const ImportPlan& plan, const FolderBefore& before);
 

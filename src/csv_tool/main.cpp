@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "csv/csv_replace.h"
+#include "csv/file_import.h"
 #include "csv/stored_duplicates.h"
-#include "csv/whole_file.h"
 #include "csv/xlsx_export.h"
 #include "csv/xlsx_import.h"
 #include "search/life_search.h"
@@ -109,23 +110,17 @@ int runContemporaries(const std::u16string& name, const std::filesystem::path& f
 // the problems have been told.
 std::optional<csv::ImportPlan> readPlan(const std::filesystem::path& in)
 {
-    std::optional<csv::ImportPlan> plan;
-    if (csv::namesWorkbook(in)) {
-        plan = csv::planXlsxImport(in);
-        if (!plan)
-            say(stderr, ui::notWorkbook(nameOf(in)));
-    } else if (const auto bytes = csv::readWholeFile(in)) {
-        plan = csv::planImport(*bytes);
-    } else {
-        say(stderr, ui::cannotRead(nameOf(in)));
+    auto planned = csv::planFileImport(in);
+    if (const auto* unread = std::get_if<csv::UnreadFile>(&planned)) {
+        say(stderr, ui::unreadFile(*unread, nameOf(in)));
+        return std::nullopt;
     }
-    if (!plan)
-        return std::nullopt;
-    for (const csv::ImportProblem& problem : plan->problems)
+    csv::ImportPlan& plan = std::get<csv::ImportPlan>(planned);
+    for (const csv::ImportProblem& problem : plan.problems)
         say(stderr, ui::importProblemLine(problem));
-    if (!plan->problems.empty())
+    if (!plan.problems.empty())
         return std::nullopt;
-    return plan;
+    return std::move(plan);
 }
 
 // Rows equal to a person already stored are left out unless keepDuplicates.
@@ -156,7 +151,8 @@ int runReplace(const std::filesystem::path& in, const std::filesystem::path& fol
         say(stderr, ui::importFailure(result, kKanaFiles[result.file].fileName));
         return kFailed;
     }
-    say(stdout, ui::replaceDone(csv::countChanges(*plan, before)));
+    const std::u16string_view kind = csv::namesWorkbook(in) ? ui::kXlsxKind : ui::kCsvKind;
+    say(stdout, ui::replaceNews(kind, csv::countChanges(*plan, before)) + u"。");
     return kDone;
 }
 

@@ -26,7 +26,7 @@ enum class ControlEvent {
     list3Click,
     resultOpened,  // a click in List2 that showed its person
     resultGone,    // a click in List2 whose record is no longer in its file
-    imported,
+    imported,      // an import or a replace of the files
     historyShown,  // back or forward showed a person
 };
 

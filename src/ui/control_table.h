@@ -80,8 +80,10 @@ enum class ControlId : std::size_t {
 
     exportItem,
     importItem,
+    replaceItem,
     xlsxExportItem,
     xlsxImportItem,
+    xlsxReplaceItem,
     copyPersonItem,
     zoomInItem,
     zoomOutItem,
@@ -186,8 +188,10 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     // the ファイル menu
     {exportItem, "mnuexport", menuItem, u"CSVに書き出す…"},
     {importItem, "mnuimport", menuItem, u"CSVから読み込む…"},
+    {replaceItem, "mnuokikae", menuItem, u"CSVで置き換える…"},
     {xlsxExportItem, "mnuxlsxexport", menuItem, u"Excelブックに書き出す…"},
     {xlsxImportItem, "mnuxlsximport", menuItem, u"Excelブックから読み込む…"},
+    {xlsxReplaceItem, "mnuxlsxokikae", menuItem, u"Excelブックで置き換える…"},
     {copyPersonItem, "mnucopy", menuItem, u"人物をコピー"},
     // the zoom items are live while there is a size to go to (zoom.h)
     {zoomInItem, "mnukakudai", menuItem, u"拡大"},

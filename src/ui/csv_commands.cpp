@@ -3,12 +3,13 @@
 #include <variant>
 
 #include "control_states.h"
+#include "csv/csv_replace.h"
+#include "csv/file_import.h"
 #include "csv/stored_duplicates.h"
-#include "csv/whole_file.h"
 #include "csv/xlsx_export.h"
-#include "csv/xlsx_import.h"
 #include "csv_messages.h"
 #include "form1.h"
+#include "store/edits/content_fingerprint.h"
 
 namespace sumetora::ui {
 
@@ -51,45 +52,28 @@ struct FileFormat {
     std::u16string_view kind;  // as the status line names the file: CSV, Excelブック
     std::u16string_view exportTitle;
     std::u16string_view importTitle;
+    std::u16string_view replaceTitle;
     std::u16string_view filter;
     std::u16string_view importRefused;
     csv::ExportResult (*write)(const std::filesystem::path& folder, const std::filesystem::path& out);
-    // The rows of the file, checked; or the words of why it cannot be read.
-    std::variant<csv::ImportPlan, std::u16string> (*plan)(const std::filesystem::path& in);
 };
-
-std::variant<csv::ImportPlan, std::u16string> planCsvImport(const std::filesystem::path& in)
-{
-    const auto bytes = csv::readWholeFile(in);
-    if (!bytes)
-        return cannotRead(fileName(in));
-    return csv::planImport(*bytes);
-}
-
-std::variant<csv::ImportPlan, std::u16string> planXlsxImport(const std::filesystem::path& in)
-{
-    auto plan = csv::planXlsxImport(in);
-    if (!plan)
-        return notWorkbook(fileName(in));
-    return std::move(*plan);
-}
 
 const FileFormat& fileFormat(ExchangeFile file)
 {
-    static const FileFormat csvFormat{.kind = u"CSV",
+    static const FileFormat csvFormat{.kind = kCsvKind,
                                       .exportTitle = kExportTitle,
                                       .importTitle = kImportTitle,
+                                      .replaceTitle = kReplaceTitle,
                                       .filter = kCsvFilter,
                                       .importRefused = kImportRefused,
-                                      .write = csv::exportCsv,
-                                      .plan = planCsvImport};
-    static const FileFormat xlsxFormat{.kind = u"Excelブック",
+                                      .write = csv::exportCsv};
+    static const FileFormat xlsxFormat{.kind = kXlsxKind,
                                        .exportTitle = kXlsxExportTitle,
                                        .importTitle = kXlsxImportTitle,
+                                       .replaceTitle = kXlsxReplaceTitle,
                                        .filter = kXlsxFilter,
                                        .importRefused = kXlsxImportRefused,
-                                       .write = csv::exportXlsx,
-                                       .plan = planXlsxImport};
+                                       .write = csv::exportXlsx};
     return file == ExchangeFile::xlsx ? xlsxFormat : csvFormat;
 }
 
@@ -102,6 +86,46 @@ std::u16string problemsReport(std::u16string_view refused, const std::vector<csv
     if (problems.size() > shown)
         report += u"\n" + moreProblems(problems.size() - shown);
     return report;
+}
+
+// The rows of the file the user chose, checked; nullopt once the user has
+// been told why there are none to write.
+std::optional<csv::ImportPlan> checkedRows(WindowServices& services, const FileFormat& format,
+                                           const std::filesystem::path& path)
+{
+    auto planned = csv::planFileImport(path);
+    if (const auto* unread = std::get_if<csv::UnreadFile>(&planned)) {
+        services.message(unreadFile(*unread, fileName(path)), kErrorTitle, MessageButtons::ok);
+        return std::nullopt;
+    }
+    csv::ImportPlan& plan = std::get<csv::ImportPlan>(planned);
+    if (!plan.problems.empty()) {
+        services.message(problemsReport(format.importRefused, plan.problems), kErrorTitle, MessageButtons::ok);
+        return std::nullopt;
+    }
+    return std::move(plan);
+}
+
+std::int64_t peopleWithOddValues(const csv::ImportPlan& plan)
+{
+    std::int64_t oddPeople = 0;
+    for (const csv::ImportedFile& plannedFile : plan.files)
+        oddPeople += recordsWithOddValues(plannedFile.records);
+    return oddPeople;
+}
+
+// What the undo of a replace needs: each file it changed, with its old bytes.
+ReplacedFiles replacedFiles(const FileFormat& format, const csv::ImportPlan& plan, const csv::FolderBefore& before,
+                            const csv::ReplaceCounts& counts)
+{
+    ReplacedFiles replaced{{}, counts, format.kind};
+    for (std::size_t i = 0; i < kKanaFiles.size(); ++i) {
+        const std::string_view written = csv::replacedContent(plan, kKanaFiles[i]);
+        if (written != before.bytes[i])
+            replaced.files.push_back(
+                {kDataFolder / kanaPath(kKanaFiles[i].fileName), before.bytes[i], contentFingerprintOf(written)});
+    }
+    return replaced;
 }
 
 }  // namespace
@@ -129,16 +153,10 @@ void Form1::onImport(ExchangeFile file)
     const auto path = services_.chooseFile(FileDialogKind::open, format.importTitle, format.filter);
     if (!path)
         return;
-    auto planned = format.plan(*path);
-    if (const auto* refusal = std::get_if<std::u16string>(&planned)) {
-        services_.message(*refusal, kErrorTitle, MessageButtons::ok);
+    auto checked = checkedRows(services_, format, *path);
+    if (!checked)
         return;
-    }
-    csv::ImportPlan& plan = std::get<csv::ImportPlan>(planned);
-    if (!plan.problems.empty()) {
-        services_.message(problemsReport(format.importRefused, plan.problems), kErrorTitle, MessageButtons::ok);
-        return;
-    }
+    csv::ImportPlan& plan = *checked;
     csv::ImportPlan fresh = csv::withoutStoredPeople(kDataFolder, plan);
     if (fresh.alreadyStored > 0 && services_.message(storedPeopleQuestion(fresh.alreadyStored), format.importTitle,
                                                      MessageButtons::yesNo) == MessageAnswer::yes)
@@ -147,10 +165,7 @@ void Form1::onImport(ExchangeFile file)
         services_.message(importDone(plan), format.importTitle, MessageButtons::ok);
         return;
     }
-    std::int64_t oddPeople = 0;
-    for (const csv::ImportedFile& plannedFile : plan.files)
-        oddPeople += recordsWithOddValues(plannedFile.records);
-    if (services_.message(importQuestion(plan, oddPeople), format.importTitle, MessageButtons::yesNo) !=
+    if (services_.message(importQuestion(plan, peopleWithOddValues(plan)), format.importTitle, MessageButtons::yesNo) !=
         MessageAnswer::yes)
         return;
     const EditResult result = csv::applyImport(kDataFolder, plan);
@@ -166,6 +181,36 @@ void Form1::onImport(ExchangeFile file)
         imported.records.push_back(std::move(plan.files[i].records));
     }
     remember({std::u16string(atFault), std::move(imported)});
+    finishEdit({EditStatus::done}, fname_, ControlEvent::imported, true, {});
+}
+
+// The files then hold exactly the rows, each file in their order, written
+// as one batch that 元に戻す takes back whole. The question is asked even
+// when nothing changes, so that the user is answered.
+void Form1::onReplace(ExchangeFile file)
+{
+    const FileFormat& format = fileFormat(file);
+    const auto path = services_.chooseFile(FileDialogKind::open, format.replaceTitle, format.filter);
+    if (!path)
+        return;
+    const auto plan = checkedRows(services_, format, *path);
+    if (!plan)
+        return;
+    const csv::FolderBefore before = csv::readFolder(kDataFolder);
+    const csv::ReplaceCounts counts = csv::countChanges(*plan, before);
+    if (services_.message(replaceQuestion(fileName(*path), *plan, counts, peopleWithOddValues(*plan)),
+                          format.replaceTitle, MessageButtons::yesNo) != MessageAnswer::yes)
+        return;
+    const EditResult result = csv::applyReplace(kDataFolder, *plan, before);
+    if (result.status != EditStatus::done) {
+        services_.message(importFailure(result, kKanaFiles[result.file].fileName), kErrorTitle, MessageButtons::ok);
+        return;
+    }
+    status_.tell(replaceNews(format.kind, counts));
+    ReplacedFiles replaced = replacedFiles(format, *plan, before, counts);
+    if (!replaced.files.empty())
+        remember({fname_, std::move(replaced)});
+    followReplacedFiles();
     finishEdit({EditStatus::done}, fname_, ControlEvent::imported, true, {});
 }
 

@@ -7,6 +7,7 @@
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "csv/csv_replace.h"
+#include "csv/file_import.h"
 #include "messages.h"
 
 namespace sumetora::ui {
@@ -15,13 +16,18 @@ namespace sumetora::ui {
 
 inline constexpr std::u16string_view kExportTitle = u"CSVに書き出す";
 inline constexpr std::u16string_view kImportTitle = u"CSVから読み込む";
+inline constexpr std::u16string_view kReplaceTitle = u"CSVで置き換える";
 inline constexpr std::u16string_view kCsvFilter = u"CSVファイル (*.csv)";
 inline constexpr std::u16string_view kImportRefused = u"CSVファイルに次の誤りがあるため、何も読み込みませんでした。";
 inline constexpr std::u16string_view kXlsxExportTitle = u"Excelブックに書き出す";
 inline constexpr std::u16string_view kXlsxImportTitle = u"Excelブックから読み込む";
+inline constexpr std::u16string_view kXlsxReplaceTitle = u"Excelブックで置き換える";
 inline constexpr std::u16string_view kXlsxFilter = u"Excelブック (*.xlsx)";
 inline constexpr std::u16string_view kXlsxImportRefused =
     u"Excelブックに次の誤りがあるため、何も読み込みませんでした。";
+// A file type as the status line and the undo name it.
+inline constexpr std::u16string_view kCsvKind = u"CSV";
+inline constexpr std::u16string_view kXlsxKind = u"Excelブック";
 inline constexpr std::size_t kProblemsInOneBox = 20;  // a box taller than the screen would hide its OK button
 
 // "ファイル,区分,名前,読み,…": how an exported header row begins.
@@ -139,15 +145,20 @@ inline std::u16string storedPeopleQuestion(std::int64_t people)
            u"この人たちを飛ばしますか？（「いいえ」を選ぶともう一度追加します）";
 }
 
-// oddPeople: how many of them hold a value the searches never find them by (odd_values.h)
+// oddPeople: how many people of a question hold a value the searches never
+// find them by (odd_values.h)
+inline std::u16string oddPeopleWords(std::int64_t oddPeople)
+{
+    if (oddPeople == 0)
+        return {};
+    return u"うち" + peopleCount(oddPeople) +
+           u"は時代一覧にない区分か数字でない年があるため、時代検索や年の検索に出てきません。";
+}
+
 inline std::u16string importQuestion(const csv::ImportPlan& plan, std::int64_t oddPeople)
 {
-    const std::u16string odd = oddPeople == 0 ? u""
-                                              : u"うち" + peopleCount(oddPeople) +
-                                                    u"は時代一覧にない区分か数字でない年があるため、"
-                                                    u"時代検索や年の検索に出てきません。";
-    return peopleCount(plan.people()) + u"を読み込みます（" + importBreakdown(plan) + u"）。" + odd +
-           u"よろしいですか？";
+    return peopleCount(plan.people()) + u"を読み込みます（" + importBreakdown(plan) + u"）。" +
+           oddPeopleWords(oddPeople) + u"よろしいですか？";
 }
 
 // "2人を追加、1人を削除、3人を変更"
@@ -157,9 +168,24 @@ inline std::u16string replaceChanges(const csv::ReplaceCounts& counts)
            peopleCount(counts.changed) + u"を変更";
 }
 
-inline std::u16string replaceDone(const csv::ReplaceCounts& counts)
+// Asked before a replace, even when nothing changes; file: the file's name.
+inline std::u16string replaceQuestion(std::u16string_view file, const csv::ImportPlan& plan,
+                                      const csv::ReplaceCounts& counts, std::int64_t oddPeople)
 {
-    return u"CSVの人物で置き換えました（" + replaceChanges(counts) + u"）。";
+    return u"今の人物を" + ui::quoted(file) + u"の" + peopleCount(plan.people()) + u"で置き換えます（" +
+           replaceChanges(counts) + u"）。" + oddPeopleWords(oddPeople) + u"よろしいですか？";
+}
+
+// The status line after a replace; kind: CSV or Excelブック.
+inline std::u16string replaceNews(std::u16string_view kind, const csv::ReplaceCounts& counts)
+{
+    return std::u16string(kind) + u"の人物で置き換えました（" + replaceChanges(counts) + u"）";
+}
+
+// A replace as 元に戻す names it: CSVでの置き換え（1人を追加、0人を削除、0人を変更）
+inline std::u16string replacedPeople(std::u16string_view kind, const csv::ReplaceCounts& counts)
+{
+    return std::u16string(kind) + u"での置き換え（" + replaceChanges(counts) + u"）";
 }
 
 inline std::u16string exportDone(std::int64_t people) { return peopleCount(people) + u"を書き出しました。"; }
@@ -182,6 +208,11 @@ inline std::u16string cannotRead(std::u16string_view file) { return ui::quoted(f
 inline std::u16string notWorkbook(std::u16string_view file)
 {
     return ui::quoted(file) + u"をExcelブック（.xlsx）として読めません。";
+}
+
+inline std::u16string unreadFile(csv::UnreadFile unread, std::u16string_view file)
+{
+    return unread == csv::UnreadFile::notWorkbook ? notWorkbook(file) : cannotRead(file);
 }
 
 // csvFile: the CSV file's name as the user gave it; folder: the data folder's

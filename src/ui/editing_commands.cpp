@@ -213,8 +213,8 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
         relistAfterEdit(lockList1, true);
         return;
     }
-    const std::u16string refusal = event == ControlEvent::undone   ? undoRefusal(result, file)
-                                   : event == ControlEvent::redone ? redoRefusal(result, file)
+    const std::u16string refusal = event == ControlEvent::undone   ? undoRefusal(result, file, refused.wholeFiles)
+                                   : event == ControlEvent::redone ? redoRefusal(result, file, refused.wholeFiles)
                                                                    : saveRefusal(result, file, refused.nextStep);
     services_.message(refusal, kErrorTitle, MessageButtons::ok);
     if (result.status != EditStatus::changedElsewhere)

@@ -43,6 +43,8 @@ Form1::Form1(WindowServices& services) : services_(services)
     controls_.menuItem(ControlId::importItem).setOnClick(event([this] { onImport(ExchangeFile::csv); }));
     controls_.menuItem(ControlId::xlsxExportItem).setOnClick(event([this] { onExport(ExchangeFile::xlsx); }));
     controls_.menuItem(ControlId::xlsxImportItem).setOnClick(event([this] { onImport(ExchangeFile::xlsx); }));
+    controls_.menuItem(ControlId::replaceItem).setOnClick(event([this] { onReplace(ExchangeFile::csv); }));
+    controls_.menuItem(ControlId::xlsxReplaceItem).setOnClick(event([this] { onReplace(ExchangeFile::xlsx); }));
     controls_.menuItem(ControlId::copyPersonItem).setOnClick(event([this] { onCopyPerson(); }));
     controls_.menuItem(ControlId::zoomInItem).setOnClick(event([this] { onZoom(zoomIn(zoom_)); }));
     controls_.menuItem(ControlId::zoomOutItem).setOnClick(event([this] { onZoom(zoomOut(zoom_)); }));

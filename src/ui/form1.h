@@ -58,6 +58,7 @@ struct SetAside {
 struct AfterRefusal {
     std::optional<KeptTyping> typing;
     std::u16string_view nextStep;
+    bool wholeFiles = false;  // an undo or redo of an import or a replace
 };
 
 // The window's logic: its three variables, the records it read for the person
@@ -145,6 +146,7 @@ private:
     void remember(SavedEdit edit);
     void showUndoItems();
     void followInResults(const SavedEdit& edit, const SavedEdit& reverse);
+    void followReplacedFiles();
     void onUndo();
     void onRedo();
     void takeBackLatest(std::vector<SavedEdit>& from, std::vector<SavedEdit>& to, ControlEvent event);
@@ -184,6 +186,7 @@ private:
     // CSV, Excel workbooks and the clipboard (csv_commands.cpp)
     void onExport(ExchangeFile file);
     void onImport(ExchangeFile file);
+    void onReplace(ExchangeFile file);
     void onCopyPerson();
 
     // Back and forward (history_navigation.cpp)

@@ -176,24 +176,27 @@ inline std::u16string leftBatchRefusal(const EditResult& result)
 // A refused undo or redo. One whose record was changed elsewhere can never
 // be made, so its entry has been dropped; after any other refusal it stays.
 // cannot: 元に戻せません。 or やり直せません。; dropped: what the entry was dropped from.
-inline std::u16string takeBackRefusal(const EditResult& result, std::u16string_view fname, std::u16string_view cannot,
-                                      std::u16string_view dropped)
+// wholeFiles: the change was of whole files (an import, a replace), not of one person.
+inline std::u16string takeBackRefusal(const EditResult& result, std::u16string_view fname, bool wholeFiles,
+                                      std::u16string_view cannot, std::u16string_view dropped)
 {
-    const RefusalWords words = refusalWords(result, fname);
+    RefusalWords words = refusalWords(result, fname);
+    if (wholeFiles && result.status == EditStatus::changedElsewhere)
+        words.cause = quoted(fname) + u"がほかのウィンドウかプログラムで変更されていたため、";
     const std::u16string after = result.status == EditStatus::changedElsewhere
                                      ? u"この変更は" + std::u16string(dropped) + u"対象から外しました。"
                                      : std::u16string(words.advice);
     return words.cause + (words.namesFile ? u"" : quoted(fname) + u"の") + u"変更を" + std::u16string(cannot) + after;
 }
 
-inline std::u16string undoRefusal(const EditResult& result, std::u16string_view fname)
+inline std::u16string undoRefusal(const EditResult& result, std::u16string_view fname, bool wholeFiles)
 {
-    return takeBackRefusal(result, fname, u"元に戻せません。", u"元に戻す");
+    return takeBackRefusal(result, fname, wholeFiles, u"元に戻せません。", u"元に戻す");
 }
 
-inline std::u16string redoRefusal(const EditResult& result, std::u16string_view fname)
+inline std::u16string redoRefusal(const EditResult& result, std::u16string_view fname, bool wholeFiles)
 {
-    return takeBackRefusal(result, fname, u"やり直せません。", u"やり直す");
+    return takeBackRefusal(result, fname, wholeFiles, u"やり直せません。", u"やり直す");
 }
 
 // Why the searches would never find a person, asked before a save.

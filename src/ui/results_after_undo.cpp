@@ -43,4 +43,27 @@ void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBac
     listResults(std::move(entries));
 }
 
+// After a replace, its undo or its redo every entry is found again by its
+// bytes: one whose record is gone leaves the list, one that moved follows it.
+void Form1::followReplacedFiles()
+{
+    const std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    std::vector<FoundRecord> kept;
+    std::vector<std::u16string> keptEntries;
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        FoundRecord record = results_[i];
+        if (!record.pastEnd) {
+            const auto again = findRecordAgain(record);
+            if (!again)
+                continue;
+            record.n = again->found.n;
+        }
+        kept.push_back(record);
+        keptEntries.push_back(entries.at(i));
+    }
+    results_ = std::move(kept);
+    openedEntry_.reset();
+    listResults(keptEntries);
+}
+
 }  // namespace sumetora::ui

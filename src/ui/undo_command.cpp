@@ -21,6 +21,8 @@ std::u16string savedWords(const SavedEdit& edit)
         return savedPerson(trimmedName(deleted->deleted.bytes), kDeleteTitle);
     if (const auto* removed = std::get_if<RemovedImport>(&edit.change))
         return importedPeople(removed->import.people);
+    if (const auto* replaced = std::get_if<ReplacedFiles>(&edit.change))
+        return replacedPeople(replaced->kind, replaced->counts);
     return importedPeople(std::get<ImportedRecords>(edit.change).people);
 }
 
@@ -43,6 +45,8 @@ void Form1::followInResults(const SavedEdit& edit, const SavedEdit& reverse)
         followDrop(edit.fname, registered->inserted);
     if (const auto* putBack = std::get_if<RegisteredRecord>(&reverse.change))
         followPutBack(edit.fname, putBack->inserted);
+    if (std::holds_alternative<ReplacedFiles>(edit.change))
+        followReplacedFiles();
 }
 
 void Form1::showUndoItems()
@@ -93,7 +97,7 @@ void Form1::takeBackLatest(std::vector<SavedEdit>& from, std::vector<SavedEdit>&
         keepTyping(*typing);
         return;
     }
-    finishEdit(result, fileAtFault(edit, result), event, true, {typing, kPickAgain});
+    finishEdit(result, fileAtFault(edit, result), event, true, {typing, kPickAgain, changesWholeFiles(edit)});
 }
 
 }  // namespace sumetora::ui

@@ -1,5 +1,7 @@
 #include "undo_history.h"
 
+#include "csv/whole_file.h"
+#include "store/edits/file_batch.h"
 #include "store/format/kana_catalogue.h"
 #include "store/format/utf8.h"
 
@@ -57,7 +59,40 @@ struct Reverse {
                 again.files[i].written = result.written[i];
         return done(std::move(result), std::move(again));
     }
+
+    // The bytes read here become the redo's; the batch checks, under its
+    // lock, that the file still holds what the replace wrote.
+    TakenBack operator()(const ReplacedFiles& replaced) const
+    {
+        std::vector<FileChange> changes;
+        ReplacedFiles again{{}, replaced.counts, replaced.kind};
+        bool readAsChecked = true;
+        for (const SwappedFile& file : replaced.files) {
+            std::string now = csv::readWholeFile(file.path).value_or(std::string());
+            readAsChecked = readAsChecked && contentFingerprintOf(now) == file.holds;
+            changes.push_back({file.path, 0, file.putBack, std::nullopt, file.holds});
+            again.files.push_back({file.path, std::move(now), contentFingerprintOf(file.putBack)});
+        }
+        EditResult result = changeFiles(changes);
+        // A file changed between the read and the lock back to what the
+        // replace wrote: what it held is not known, so there is no redo.
+        if (!readAsChecked && result.status == EditStatus::done)
+            return {std::move(result), std::nullopt};
+        return done(std::move(result), std::move(again));
+    }
 };
+
+const std::filesystem::path* batchFile(const SavedEdit& edit, std::size_t index)
+{
+    const auto* imported = std::get_if<ImportedRecords>(&edit.change);
+    if (const auto* removed = std::get_if<RemovedImport>(&edit.change))
+        imported = &removed->import;
+    if (imported && index < imported->files.size())
+        return &imported->files[index].path;
+    if (const auto* replaced = std::get_if<ReplacedFiles>(&edit.change); replaced && index < replaced->files.size())
+        return &replaced->files[index].path;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -65,12 +100,14 @@ TakenBack takeBack(const SavedEdit& edit) { return std::visit(Reverse{edit}, edi
 
 std::u16string fileAtFault(const SavedEdit& edit, const EditResult& refusal)
 {
-    const auto* imported = std::get_if<ImportedRecords>(&edit.change);
-    if (const auto* removed = std::get_if<RemovedImport>(&edit.change))
-        imported = &removed->import;
-    if (!imported || refusal.file >= imported->files.size())
-        return edit.fname;
-    return fromUtf8(imported->files[refusal.file].path.filename().string());
+    const std::filesystem::path* file = batchFile(edit, refusal.file);
+    return file ? fromUtf8(file->filename().string()) : edit.fname;
+}
+
+bool changesWholeFiles(const SavedEdit& edit)
+{
+    return std::holds_alternative<ImportedRecords>(edit.change) || std::holds_alternative<RemovedImport>(edit.change) ||
+           std::holds_alternative<ReplacedFiles>(edit.change);
 }
 
 }  // namespace sumetora::ui

@@ -6,7 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "csv/csv_replace.h"
 #include "store/edits/append_records.h"
+#include "store/edits/content_fingerprint.h"
 #include "store/edits/record_edits.h"
 
 namespace sumetora::ui {
@@ -36,10 +38,26 @@ struct RemovedImport {
     ImportedRecords import;
 };
 
+// A file a replace changed: a replace cannot be taken back by cutting, so the
+// bytes to put back are kept, and the fingerprint of what the file must hold
+// for that, which is what the replace wrote.
+struct SwappedFile {
+    std::filesystem::path path;
+    std::string putBack;
+    ContentFingerprint holds;
+};
+// A replace, or its undo, which a redo takes back in turn the same way.
+struct ReplacedFiles {
+    std::vector<SwappedFile> files;
+    csv::ReplaceCounts counts;  // how 元に戻す names the replace, both ways
+    std::u16string_view kind;   // CSV or Excelブック
+};
+
 // A change to the files: a save, or an undo that a redo makes again.
 struct SavedEdit {
     std::u16string fname;
-    std::variant<RegisteredRecord, OverwrittenRecord, DeletedRecord, ImportedRecords, RemovedImport> change;
+    std::variant<RegisteredRecord, OverwrittenRecord, DeletedRecord, ImportedRecords, RemovedImport, ReplacedFiles>
+        change;
 };
 
 // A change taken back, and once done the change that takes it back in turn:
@@ -52,11 +70,16 @@ struct TakenBack {
 // Takes the change back through the same lock and checks as a save: drops a
 // registered record, writes an overwritten record's previous bytes back,
 // puts a deleted record back after the one it followed, cuts the records of
-// an import off the end of every file it added to, or adds them again.
+// an import off the end of every file it added to, or adds them again, or
+// puts back the files a replace changed, each while it still holds exactly
+// what the replace wrote.
 TakenBack takeBack(const SavedEdit& edit);
 
-// The kana file an undo's refusal is about: for an import, the file that
-// stopped it.
+// The kana file an undo's refusal is about: for an import or a replace, the
+// file that stopped it.
 std::u16string fileAtFault(const SavedEdit& edit, const EditResult& refusal);
+
+// Whether the change is of whole files (an import, a replace), not one person.
+bool changesWholeFiles(const SavedEdit& edit);
 
 }  // namespace sumetora::ui

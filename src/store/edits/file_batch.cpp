@@ -2,6 +2,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "store/edits/batch_journal.h"
@@ -16,13 +17,24 @@ namespace {
 
 std::uint64_t keptBytes(const FileChange& change, const EditTarget& file) { return change.keep.value_or(file.size); }
 
+bool holdsExpected(const FileChange& change, const EditTarget& file)
+{
+    if (change.expected && identityOf(file.fd.get()) != *change.expected)
+        return false;
+    if (!change.expectedContent)
+        return true;
+    std::string bytes(file.size, '\0');
+    const auto read = readFully(file.fd.get(), 0, bytes);
+    return read == bytes.size() && contentFingerprintOf(bytes) == *change.expectedContent;
+}
+
 // The first refusal of the plan before anything is written, or nullopt.
 std::optional<EditResult> refusedPlan(std::span<const FileChange> changes, const std::vector<EditTarget>& files)
 {
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const EditTarget& file = files[i];
         const std::uint64_t kept = keptBytes(changes[i], file);
-        if ((changes[i].expected && identityOf(file.fd.get()) != *changes[i].expected) || kept > file.size)
+        if (!holdsExpected(changes[i], file) || kept > file.size)
             return EditResult{.status = EditStatus::changedElsewhere, .where = file.path, .file = i};
         const std::uint64_t newSize = kept + changes[i].add.size();
         if (newSize > file.size && newSize > static_cast<std::uint64_t>(kMostRecords) * kRecordSize)

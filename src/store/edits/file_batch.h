@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "store/edits/atomic_file.h"
+#include "store/edits/content_fingerprint.h"
 #include "store/edits/edit_result.h"
 
 namespace sumetora {
@@ -18,6 +19,8 @@ struct FileChange {
     std::optional<std::uint64_t> keep;
     std::string_view add;                    // whole records
     std::optional<FileIdentity> expected{};  // when set, changedElsewhere unless the file is still that one
+    // when set, changedElsewhere unless the file holds exactly these bytes
+    std::optional<ContentFingerprint> expectedContent{};
 };
 
 // Changes kana files of one folder as one: afterwards every file holds its

@@ -320,17 +320,19 @@ private slots:
             QVERIFY(!view[off]->isEnabled());
 
         const QList<QAction*> fileItems = bar[0]->menu()->actions();
-        QCOMPARE(fileItems.size(), 7);
+        QCOMPARE(fileItems.size(), 9);
         QCOMPARE(fileItems[0]->text(), u"CSVに書き出す…"_s);
         QCOMPARE(fileItems[1]->text(), u"CSVから読み込む…"_s);
-        QCOMPARE(fileItems[2]->text(), u"Excelブックに書き出す…"_s);
-        QCOMPARE(fileItems[3]->text(), u"Excelブックから読み込む…"_s);
-        QCOMPARE(fileItems[4]->text(), u"人物をコピー"_s);
-        QCOMPARE(fileItems[4]->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
-        QVERIFY(fileItems[5]->isSeparator());
-        QCOMPARE(fileItems[6]->text(), u"終了"_s);
-        QCOMPARE(fileItems[6]->objectName(), u"mnuend"_s);
-        QCOMPARE(fileItems[6]->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+        QCOMPARE(fileItems[2]->text(), u"CSVで置き換える…"_s);
+        QCOMPARE(fileItems[3]->text(), u"Excelブックに書き出す…"_s);
+        QCOMPARE(fileItems[4]->text(), u"Excelブックから読み込む…"_s);
+        QCOMPARE(fileItems[5]->text(), u"Excelブックで置き換える…"_s);
+        QCOMPARE(fileItems[6]->text(), u"人物をコピー"_s);
+        QCOMPARE(fileItems[6]->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
+        QVERIFY(fileItems[7]->isSeparator());
+        QCOMPARE(fileItems[8]->text(), u"終了"_s);
+        QCOMPARE(fileItems[8]->objectName(), u"mnuend"_s);
+        QCOMPARE(fileItems[8]->shortcut(), QKeySequence(u"Ctrl+Q"_s));
 
         const QStringList names{u"mnuyomi"_s, u"mnunamae"_s, u"mnujidai"_s, u"mnugoku"_s,
                                 u"mnubetu"_s, u"mnucho"_s,   u"mnuzen"_s,   u"mnuseizon"_s};

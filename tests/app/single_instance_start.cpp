@@ -31,8 +31,8 @@ int main(int argc, char* argv[])
     while (!QFile::exists(arguments[2]) && waiting.elapsed() < 20000)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
 
-    const auto instance =
-        app::SingleInstance::handOverOrListen(socket, ui::HandedSearch{SearchMode::reading, arguments[3].toStdU16String()});
+    const auto instance = app::SingleInstance::handOverOrListen(
+        socket, ui::HandedSearch{SearchMode::reading, arguments[3].toStdU16String()});
     if (!instance) {
         std::cout << "handed" << std::endl;
         return 0;

@@ -26,7 +26,7 @@ fuzz_one() {
   local target=$1 status=0
   mkdir "$work/$target"
   # New inputs go to the first folder, so the committed seeds stay as they are.
-  build-clang/fuzz/${target}_fuzz -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+  "build-clang/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1 ||
     status=$?
   echo "$status" >"$work/$target.status"

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over every source file of
-# src/, with the compile commands of the clang build (build-clang, which
-# scripts/test-clang.sh builds; configured and built here when missing).
-# Any warning fails the run.
+# src/, with the compile commands of the clang tree (build-clang). It reads
+# the sources alone, so the tree is only configured here, never built: CI runs
+# it beside a build or the suite. Any warning fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-if [ ! -f build-clang/build.ninja ]; then
-  cmake --preset clang >/dev/null
-  cmake --build --preset clang -j"$(nproc)"
-fi
+[ -f build-clang/compile_commands.json ] || cmake --preset clang >/dev/null
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0

@@ -1,32 +1,32 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets into build-fuzz and runs each for
+# Builds the libFuzzer targets into build-clang (the tree of
+# scripts/test-clang.sh, so after it nothing is compiled) and runs each for
 # FUZZ_SECONDS (default 60), as many at a time as there are cores,
 # starting from its seeds in fuzz/corpus.
 # A crash or a failed check fails the run; the input that showed it is kept
-# in build-fuzz/findings, printed in hex, with the command that replays it.
+# in build-clang/findings, printed in hex, with the command that replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)"
+targets=(record contains pattern rewritefile)
+cmake --preset clang >/dev/null
+cmake --build --preset clang -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 # The rewritefile target writes a file on every run: in memory when possible.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-findings=build-fuzz/findings
+findings=build-clang/findings
 rm -rf "$findings"
 mkdir -p "$findings"
-
-targets=(record contains pattern rewritefile)
 
 # One target: its log and exit status go to $work/TARGET.log and .status.
 fuzz_one() {
   local target=$1 status=0
   mkdir "$work/$target"
   # New inputs go to the first folder, so the committed seeds stay as they are.
-  build-fuzz/fuzz/${target}_fuzz -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+  "build-clang/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1 ||
     status=$?
   echo "$status" >"$work/$target.status"
@@ -54,7 +54,7 @@ for target in "${targets[@]}"; do
     [ -e "$input" ] || continue
     echo "Reproducer $input:"
     od -A d -t x1 "$input"
-    echo "Replay it with: build-fuzz/fuzz/${target}_fuzz $input"
+    echo "Replay it with: build-clang/fuzz/${target}_fuzz $input"
   done
 done
 exit "$failed"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the whole suite with clang++ and warnings as errors into build-clang
-# and runs it: clang warns about code that g++ passes, and the other way round.
+# Builds the whole suite and the fuzz targets into build-clang, with clang++,
+# warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# the suite there: clang warns about code that g++ passes, and the first
+# sanitizer error fails the run. One tree for the three, so CI compiles once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

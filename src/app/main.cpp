@@ -77,15 +77,18 @@ int main(int argc, char* argv[])
         return tellFailure(*problem);
 
     const auto socket = app::SingleInstance::socketPath(QDir(QFile::decodeName(data.c_str())).canonicalPath());
-    if (socket && app::SingleInstance::handToRunningWindow(*socket, request.search))
-        return 0;
+    std::unique_ptr<app::SingleInstance> instance;
+    if (socket) {
+        instance = app::SingleInstance::handOverOrListen(*socket, request.search);
+        if (!instance)
+            return 0;
+    }
     if (!QDir::setCurrent(QFile::decodeName(data.c_str())))
         return tellFailure({DataFolderProblem::Cause::cannotOpen, data, {}, {}});
 
     app::Form1Window window;
-    std::optional<app::SingleInstance> instance;
-    if (socket) {
-        instance.emplace(*socket, [&window](const ui::HandedSearch& search) {
+    if (instance) {
+        instance->setOnSearch([&window](const ui::HandedSearch& search) {
             comeToFront(window);
             if (!search.words.empty())
                 window.form().searchFor(search.mode, search.words);

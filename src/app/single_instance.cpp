@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QTimer>
 
 #include "store/posix/private_folder.h"
@@ -18,6 +19,9 @@ namespace {
 // A start that hangs or writes slowly gets this long to say its line.
 constexpr int kReadLimitMs = 2000;
 constexpr int kConnectLimitMs = 1000;
+// Another start holds the lock only while it asks and listens. A lock left by
+// a start that was killed is taken over at once (its process is gone).
+constexpr int kTurnLimitMs = 5000;
 
 // Without a runtime folder (a session started without one), a folder of the
 // user's own in the temporary folder, checked alike.
@@ -58,13 +62,25 @@ bool SingleInstance::handToRunningWindow(const QString& socket, const std::optio
     return written;
 }
 
-SingleInstance::SingleInstance(const QString& socket, std::function<void(const ui::HandedSearch&)> onSearch)
-    : onSearch_(std::move(onSearch))
+std::unique_ptr<SingleInstance> SingleInstance::handOverOrListen(const QString& socket,
+                                                                 const std::optional<ui::HandedSearch>& search)
+{
+    // Held until this start listens, when the function returns. Not had in
+    // time (a start that hangs), this start goes on as if alone rather than
+    // never opening.
+    QLockFile turn(socket + QStringLiteral(".lock"));
+    turn.tryLock(kTurnLimitMs);
+    if (handToRunningWindow(socket, search))
+        return nullptr;
+    return std::make_unique<SingleInstance>(socket);
+}
+
+SingleInstance::SingleInstance(const QString& socket)
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_.listen(socket)) {
-        // Another window started at the same moment keeps its socket; one
-        // that nobody answers on was left by a window that was killed.
+        // A window that answers keeps its socket; one that nobody answers
+        // on was left by a window that was killed.
         QLocalSocket other;
         other.connectToServer(socket);
         if (other.waitForConnected(kConnectLimitMs))
@@ -74,6 +90,11 @@ SingleInstance::SingleInstance(const QString& socket, std::function<void(const u
             return;
     }
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { accept(); });
+}
+
+void SingleInstance::setOnSearch(std::function<void(const ui::HandedSearch&)> onSearch)
+{
+    onSearch_ = std::move(onSearch);
 }
 
 // Reads one line, bounded in size and time, without holding up the window.
@@ -102,7 +123,7 @@ void SingleInstance::accept()
                                     ? std::nullopt
                                     : ui::readHandedLine({bytes.constData(), static_cast<std::size_t>(bytes.size())});
             finish();
-            if (search)
+            if (search && onSearch_)
                 onSearch_(*search);
         });
     }

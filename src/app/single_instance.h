@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QLocalServer>
@@ -23,9 +24,21 @@ public:
     // Whether a running window took the search (nothing: only to the front).
     static bool handToRunningWindow(const QString& socket, const std::optional<ui::HandedSearch>& search);
 
-    // Listens for later starts: each well-formed line reaches onSearch, each
-    // other message is dropped. Gives up quietly when the socket cannot be had.
-    SingleInstance(const QString& socket, std::function<void(const ui::HandedSearch&)> onSearch);
+    // Hands the search to the running window (nothing returned: this start
+    // ends) or else listens for later starts. Decided under a lock file
+    // beside the socket, so that of starts at the same instant exactly one
+    // listens and the others hand over to it.
+    static std::unique_ptr<SingleInstance> handOverOrListen(const QString& socket,
+                                                            const std::optional<ui::HandedSearch>& search);
+
+    // Listens for later starts, taking over the socket of a window that was
+    // killed. Gives up quietly when the socket cannot be had.
+    explicit SingleInstance(const QString& socket);
+
+    // Each well-formed line from a later start reaches onSearch, each other
+    // message is dropped. Set once the window is built: the lines wait for
+    // the event loop.
+    void setOnSearch(std::function<void(const ui::HandedSearch&)> onSearch);
 
 private:
     void accept();

@@ -153,6 +153,13 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(re.match(r"sumetora \(([^)]+)\)", changelog).group(1), version)
         metainfo = ElementTree.parse(self.metainfo()).getroot()
         self.assertEqual(metainfo.find("releases/release").get("version"), version)
+        # The newest heading of CHANGELOG.md dates the release and the manual pages.
+        newest = re.search(r"^## (\S+) \((\d{4}-\d\d-\d\d)\)$", (SOURCE / "CHANGELOG.md").read_text(), re.MULTILINE)
+        self.assertEqual(newest[1], version)
+        self.assertEqual(metainfo.find("releases/release").get("date"), newest[2])
+        for page in ("sumetora.1.gz", "sumetora-csv.1.gz"):
+            text = gzip.decompress(self.installed(f"usr/share/man/man1/{page}").read_bytes()).decode()
+            self.assertEqual(text.split("\n", 1)[0].split()[3], newest[2], page)
 
         licence = metainfo.findtext("project_license")
         copyright_text = self.installed("usr/share/doc/sumetora/copyright").read_text()

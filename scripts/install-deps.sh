@@ -12,7 +12,8 @@ set -euo pipefail
 
 declare -A groups=(
   [run]="qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libcsv3
-       libxlsxwriter4 libminizip1 libexpat1 libxxhash0 libicu72 libqt6svg6"
+       libxlsxwriter4 libminizip1 libexpat1 libxxhash0 libicu72 libqt6svg6
+       libqt6printsupport6"
   [build]="g++ cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
          libxlsxwriter-dev libminizip-dev libexpat1-dev libxxhash-dev libicu-dev qt6-svg-dev"
   [test]="googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,28 +1,36 @@
 #include "timeline_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSvgGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "control_widgets.h"
+#include "timeline_accessible.h"
+#include "ui/timeline_words.h"
 #include "user_settings.h"
+#include "window_layout.h"
 
 namespace sumetora::app {
 
 namespace {
 
-constexpr int kAxisHeight = 36;  // the year ticks and the era names above the rows
+constexpr int kAxisHeight = ui::TimelineLayout::kAxisHeight;
 constexpr double kZoomStep = 1.25;
+// A chart pixel on paper: a pixel of a 96 dpi screen.
+constexpr int kPaperResolution = 96;
 const QString kSizeKey = QStringLiteral("timeline/size");
 
 // A bar's colour follows its 区分: one hue per period of the era table,
@@ -37,24 +45,52 @@ QColor kubunColour(std::u16string_view kubun)
 
 QColor bandColour(std::size_t index) { return index % 2 == 0 ? QColor(240, 240, 232) : QColor(228, 234, 240); }
 
+// The keys of the main window's 表示 item, so both windows zoom alike.
+QList<QKeySequence> viewItemKeys(ui::MenuItemId item)
+{
+    QList<QKeySequence> keys;
+    for (const ViewItem& row : kViewItems)
+        if (row.item.id == item.id)
+            for (std::string_view key : row.keys)
+                if (!key.empty())
+                    keys << QKeySequence(qtString(key));
+    return keys;
+}
+
+// Landscape A4 pages, the chart's pixels at screen size.
+void setUpPages(QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+}
+
 }  // namespace
 
 TimelineView::TimelineView(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    installTimelineAccessibility();
+    setAccessibleName(qtString(ui::kTimelineName));
     viewport()->setBackgroundRole(QPalette::Base);
     setMinimumSize(320, 200);
 }
 
 void TimelineView::setPeople(std::vector<ui::TimelinePerson> people, std::function<void(const FoundRecord&)> pick)
 {
-    const double pixels = layout_.pixelsPerYear();
     layout_ = ui::TimelineLayout(std::move(people));
-    layout_.setPixelsPerYear(pixels);
     pick_ = std::move(pick);
+    fitPending_ = true;
+    fitWholeSpan();
+}
+
+// The whole span across the view; the window's layout may still change the
+// view's size before the first paint, and each new size fits it again.
+void TimelineView::fitWholeSpan()
+{
+    layout_.setPixelsPerYear(viewport()->width() / (layout_.lastYear() - layout_.firstYear()));
     updateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    viewport()->update();
+    viewChanged();
 }
 
 void TimelineView::zoomBy(double factor)
@@ -64,7 +100,23 @@ void TimelineView::zoomBy(double factor)
     layout_.setPixelsPerYear(layout_.pixelsPerYear() * factor);
     updateScrollBars();
     horizontalScrollBar()->setValue(static_cast<int>(layout_.x(centreYear) - viewport()->width() / 2.0));
-    viewport()->update();
+    fitPending_ = false;
+    viewChanged();
+}
+
+ui::ChartPart TimelineView::partInView() const
+{
+    return {static_cast<double>(horizontalScrollBar()->value()), verticalScrollBar()->value(),
+            static_cast<double>(viewport()->width()), viewport()->height() - kAxisHeight};
+}
+
+QRect TimelineView::barInViewport(std::size_t row) const
+{
+    const ui::ChartPart view = partInView();
+    const auto [left, width] = layout_.barExtent(layout_.dated()[row]);
+    return QRectF(left - view.left, static_cast<double>(row) * ui::TimelineLayout::kRowHeight - view.top + kAxisHeight,
+                  width, ui::TimelineLayout::kRowHeight)
+        .toAlignedRect();
 }
 
 void TimelineView::updateScrollBars()
@@ -76,9 +128,21 @@ void TimelineView::updateScrollBars()
     verticalScrollBar()->setSingleStep(ui::TimelineLayout::kRowHeight);
 }
 
-void TimelineView::paintChart(QPainter& painter, double left, int top, double width, int height) const
+// The bars in view are other ones now: repaint, and tell a screen reader.
+void TimelineView::viewChanged()
 {
-    const int rowsHeight = height - kAxisHeight;
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
+}
+
+void TimelineView::paintChart(QPainter& painter, const ui::ChartPart& part) const
+{
+    const double left = part.left;
+    const double width = part.width;
+    const int height = part.pictureHeight();
     for (const ui::BandPlace& band : layout_.bandsIn(left, width)) {
         const auto index = static_cast<std::size_t>(band.band - ui::kEraBands.data());
         const QRectF area(band.left - left, band.band->inner ? kAxisHeight / 2.0 : 0, band.width,
@@ -96,10 +160,10 @@ void TimelineView::paintChart(QPainter& painter, double left, int top, double wi
     const QFontMetrics metrics = painter.fontMetrics();
     const auto nameWidth = [&](std::u16string_view name) { return metrics.horizontalAdvance(qtString(name)); };
     painter.save();
-    painter.setClipRect(QRectF(0, kAxisHeight, width, rowsHeight));
-    for (const ui::BarPlace& bar : layout_.barsIn(top, rowsHeight, nameWidth)) {
+    painter.setClipRect(QRectF(0, kAxisHeight, width, part.height));
+    for (const ui::BarPlace& bar : layout_.barsIn(part.top, part.height, nameWidth)) {
         const ui::TimelinePerson& person = layout_.dated()[bar.row];
-        const QRectF area(bar.left - left, bar.top - top + kAxisHeight + 2, bar.width,
+        const QRectF area(bar.left - left, bar.top - part.top + kAxisHeight + 2, bar.width,
                           ui::TimelineLayout::kRowHeight - 4);
         const QColor colour = kubunColour(person.kubun);
         if (person.uncertainEnd()) {  // the end fades out where it is not known
@@ -121,16 +185,21 @@ void TimelineView::paintChart(QPainter& painter, double left, int top, double wi
 
 void TimelineView::paintEvent(QPaintEvent*)
 {
+    fitPending_ = false;
     QPainter painter(viewport());
-    paintChart(painter, horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
-               viewport()->height());
+    paintChart(painter, partInView());
 }
 
 void TimelineView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    updateScrollBars();
+    if (fitPending_)
+        fitWholeSpan();
+    else
+        updateScrollBars();
 }
+
+void TimelineView::scrollContentsBy(int, int) { viewChanged(); }
 
 // The wheel scrolls; with Ctrl it zooms the time axis.
 void TimelineView::wheelEvent(QWheelEvent* event)
@@ -161,9 +230,18 @@ TimelineWindow::TimelineWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     undated_ = new QLabel(this);
     undated_->setWordWrap(true);
     undated_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    tools->addAction(QStringLiteral("拡大"), QKeySequence::ZoomIn, [this] { view_->zoomBy(kZoomStep); });
-    tools->addAction(QStringLiteral("縮小"), QKeySequence::ZoomOut, [this] { view_->zoomBy(1 / kZoomStep); });
-    tools->addAction(QStringLiteral("画像として保存…"), QKeySequence::Save, [this] { save(); });
+    const auto command = [this, tools](std::u16string_view caption, const QList<QKeySequence>& keys,
+                                       std::function<void()> run) {
+        QAction* action = tools->addAction(qtString(caption), std::move(run));
+        action->setShortcuts(keys);
+        addAction(action);  // the keys work wherever the focus is in the window
+    };
+    command(ui::kTimelineZoomIn, viewItemKeys(ui::ControlId::zoomInItem), [this] { view_->zoomBy(kZoomStep); });
+    command(ui::kTimelineZoomOut, viewItemKeys(ui::ControlId::zoomOutItem), [this] { view_->zoomBy(1 / kZoomStep); });
+    command(ui::kSaveWholeTimeline, {QKeySequence::Save}, [this] { save(true); });
+    command(ui::kSaveTimelineInView, {}, [this] { save(false); });
+    command(ui::kPrintWholeTimeline, {QKeySequence::Print}, [this] { print(true); });
+    command(ui::kPrintTimelineInView, {}, [this] { print(false); });
     column->addWidget(tools);
     column->addWidget(view_, 1);
     column->addWidget(undated_);
@@ -184,11 +262,9 @@ void TimelineWindow::show(std::vector<ui::TimelinePerson> people, const QString&
     QStringList names;
     for (const ui::TimelinePerson& person : view_->layout().undated())
         names << qtString(person.name);
-    undated_->setText(names.isEmpty() ? QString()
-                                      : QStringLiteral("生年か没年がないため描いていない人物：") + names.join(u'、'));
+    undated_->setText(names.isEmpty() ? QString() : qtString(ui::kUndatedPeople) + names.join(u'、'));
     undated_->setVisible(!names.isEmpty());
     QWidget::show();
-    view_->zoomBy(view_->viewport()->width() / view_->layout().width());  // the whole span in view at first
     raise();
     activateWindow();
 }
@@ -200,38 +276,96 @@ void TimelineWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-// The whole timeline, in the format the file name ends with.
-void TimelineWindow::save()
+void TimelineWindow::tell(std::u16string_view text)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("年表を保存"), QString(),
-                                                      QStringLiteral("PNG画像 (*.png);;SVG画像 (*.svg);;PDF (*.pdf)"));
+    QMessageBox box(QMessageBox::NoIcon, qtString(ui::kTimelineName), qtString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+ui::ChartPart TimelineWindow::part(bool wholeTimeline) const
+{
+    return wholeTimeline ? ui::wholeChart(view_->layout()) : view_->partInView();
+}
+
+// In the format the file name ends with.
+void TimelineWindow::save(bool wholeTimeline)
+{
+    const ui::ChartPart chosen = part(wholeTimeline);
+    const QString path = QFileDialog::getSaveFileName(this, qtString(ui::kSaveTimelineTitle), QString(),
+                                                      qtString(ui::kTimelinePictureFilter));
     if (path.isEmpty())
         return;
-    const ui::TimelineLayout& layout = view_->layout();
-    const QSize size(static_cast<int>(layout.width()), layout.height() + kAxisHeight);
-    const auto paintAll = [&](QPaintDevice& device) {
-        QPainter painter(&device);
-        view_->paintChart(painter, 0, 0, size.width(), size.height());
-    };
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    const std::u16string pathText = path.toStdU16String();
+    if (const auto refusal = ui::pictureRefusal(ui::pictureFormatOf(pathText), chosen))
+        tell(*refusal);
+    else if (!writePicture(path, chosen))
+        tell(ui::timelineSaveFailed(pathText));
+}
+
+bool TimelineWindow::writePicture(const QString& path, const ui::ChartPart& chosen)
+{
+    const QSize size(static_cast<int>(std::ceil(chosen.width)), chosen.pictureHeight());
+    switch (ui::pictureFormatOf(path.toStdU16String())) {
+    case ui::PictureFormat::svg: {
         QSvgGenerator svg;
         svg.setFileName(path);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(), size));
         svg.setTitle(windowTitle());
-        paintAll(svg);
-    } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QSizeF(size) * 25.4 / 96, QPageSize::Millimeter));
-        pdf.setResolution(96);
-        pdf.setTitle(windowTitle());
-        paintAll(pdf);
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        paintAll(image);
-        image.save(path);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        view_->paintChart(painter, chosen);
+        return painter.end();
     }
+    case ui::PictureFormat::pdf: {
+        QPdfWriter pdf(path);
+        pdf.setTitle(windowTitle());
+        pdf.setResolution(kPaperResolution);
+        setUpPages(pdf);
+        return paintPages(pdf, chosen);
+    }
+    case ui::PictureFormat::png:
+        break;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view_->paintChart(painter, chosen);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+void TimelineWindow::print(bool wholeTimeline)
+{
+    const ui::ChartPart chosen = part(wholeTimeline);
+    QPrinter printer;
+    printer.setDocName(windowTitle());
+    setUpPages(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(qtString(ui::kPrintTimelineTitle));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printer.setResolution(kPaperResolution);
+    if (!paintPages(printer, chosen))
+        tell(ui::kTimelinePrintFailed);
+}
+
+bool TimelineWindow::paintPages(QPagedPaintDevice& device, const ui::ChartPart& chosen) const
+{
+    const QRect page = device.pageLayout().paintRectPixels(kPaperResolution);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const std::vector<ui::ChartPart> pages = ui::printPages(chosen, page.width(), page.height());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        view_->paintChart(painter, pages[i]);
+    }
+    return painter.end();
 }
 
 }  // namespace sumetora::app

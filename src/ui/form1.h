@@ -41,12 +41,6 @@ struct KeptTyping {
 
 // An entry of the result list whose record a delete took away: an undo
 // puts it back at its place, as the record is put back in its file.
-// A record of the list in view with the bytes it holds now (the timeline).
-struct RecordInView {
-    FoundRecord record;
-    std::string bytes;
-};
-
 struct SetAside {
     int entry;
     FoundRecord record;
@@ -170,7 +164,7 @@ private:
     // The timeline window (timeline_command.cpp)
     void onTimeline();
     void onTimelinePick(const FoundRecord& record);
-    std::vector<RecordInView> recordsInView() const;
+    std::vector<TimelinePerson> timelinePeople() const;
 
     // The result list (result_entries.cpp)
     static std::u16string resultEntry(const KanaFile& file, std::string_view record);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -10,25 +9,41 @@
 #include "store/format/person_record.h"
 #include "store/format/year_value.h"
 #include "timeline_layout.h"
+#include "timeline_words.h"
 
 namespace sumetora::ui {
 
 namespace {
 
-inline constexpr std::u16string_view kTimelineTitle = u"年表";
-
-TimelinePerson timelinePerson(const RecordInView& inView)
+// Only the four fields a bar shows are decoded: the timeline may be opened
+// on everyone of the nine files.
+TimelinePerson timelinePerson(std::string_view record, const FoundRecord& found)
 {
-    const PersonRecord person = decodeRecord(inView.bytes);
-    const std::u16string born(trim(person[FieldId::seinen]));
-    const std::u16string died(trim(person[FieldId::botunen]));
-    return {std::u16string(trim(person[FieldId::namae])),
-            std::u16string(trim(person[FieldId::kubun])),
-            born,
-            died,
-            knownYear(born),
-            knownYear(died),
-            inView.record};
+    const auto text = [record](FieldId id) { return decodeField(trimmedField(record, id)); };
+    std::u16string born = text(FieldId::seinen);
+    std::u16string died = text(FieldId::botunen);
+    const std::optional<double> bornYear = knownYear(born);
+    const std::optional<double> diedYear = knownYear(died);
+    return {text(FieldId::namae), text(FieldId::kubun), std::move(born), std::move(died), bornYear, diedYear, found};
+}
+
+// For each record number of each file, the entry of List2 that lists it: a
+// table per file, as a result list may name every record of the nine.
+using EntriesOfFile = std::vector<std::optional<std::size_t>>;
+
+std::vector<EntriesOfFile> entriesByRecord(const std::vector<FoundRecord>& results)
+{
+    std::vector<EntriesOfFile> entries(kKanaFiles.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].pastEnd)
+            continue;
+        EntriesOfFile& ofFile = entries[static_cast<std::size_t>(results[i].file - kKanaFiles.data())];
+        const auto n = static_cast<std::size_t>(results[i].n);
+        if (ofFile.size() <= n)
+            ofFile.resize(n + 1);
+        ofFile[n] = i;
+    }
+    return entries;
 }
 
 }  // namespace
@@ -36,52 +51,50 @@ TimelinePerson timelinePerson(const RecordInView& inView)
 // The people of the list in view: the result list's records as they stand
 // now (each file read once; an entry whose record changed since the search is
 // left out), or those of the group List1 shows, entry i being record i + 1.
-std::vector<RecordInView> Form1::recordsInView() const
+std::vector<TimelinePerson> Form1::timelinePeople() const
 {
-    std::vector<RecordInView> records;
+    std::vector<TimelinePerson> people;
     if (controls_.listBox(ControlId::resultsList).visible()) {
-        std::map<std::pair<const KanaFile*, RecordNumber>, std::size_t> entryOf;
-        for (std::size_t i = 0; i < results_.size(); ++i)
-            if (!results_[i].pastEnd)
-                entryOf[{results_[i].file, results_[i].n}] = i;
-        std::vector<std::optional<std::string>> bytes(results_.size());
-        for (const KanaFile& file : kKanaFiles) {
-            if (std::ranges::none_of(results_, [&](const FoundRecord& r) { return r.file == &file; }))
+        const std::vector<EntriesOfFile> entries = entriesByRecord(results_);
+        std::vector<std::optional<TimelinePerson>> found(results_.size());
+        for (std::size_t f = 0; f < kKanaFiles.size(); ++f) {
+            const EntriesOfFile& ofFile = entries[f];
+            if (ofFile.empty())
                 continue;
-            (void)scanfile(file.fileName, [&](RecordNumber n, std::string_view record) {
-                const auto entry = entryOf.find({&file, n});
-                if (entry != entryOf.end() && results_[entry->second].fingerprint == fingerprintOf(record))
-                    bytes[entry->second] = std::string(record);
+            (void)scanfile(kKanaFiles[f].fileName, [&](RecordNumber n, std::string_view record) {
+                const auto at = static_cast<std::size_t>(n);
+                if (at >= ofFile.size() || !ofFile[at])
+                    return;
+                const FoundRecord& result = results_[*ofFile[at]];
+                if (result.fingerprint == fingerprintOf(record))
+                    found[*ofFile[at]] = timelinePerson(record, result);
             });
         }
-        for (std::size_t i = 0; i < results_.size(); ++i)
-            if (bytes[i])
-                records.push_back({results_[i], std::move(*bytes[i])});
-        return records;
+        people.reserve(found.size());
+        for (std::optional<TimelinePerson>& person : found)
+            if (person)
+                people.push_back(std::move(*person));
+        return people;
     }
     const KanaFile* const file = &*std::ranges::find(kKanaFiles, std::u16string_view(fname_), &KanaFile::fileName);
     const auto listed = static_cast<RecordNumber>(controls_.listBox(ControlId::namesList).count());
-    (void)scanfile(fname_, [&](RecordNumber n, std::string_view bytes) {
+    (void)scanfile(fname_, [&](RecordNumber n, std::string_view record) {
         if (n <= listed)
-            records.push_back({{file, n, fingerprintOf(bytes), false}, std::string(bytes)});
+            people.push_back(timelinePerson(record, {file, n, fingerprintOf(record), false}));
     });
-    return records;
+    return people;
 }
 
 void Form1::onTimeline()
 {
     const bool results = controls_.listBox(ControlId::resultsList).visible();
-    std::vector<TimelinePerson> people;
-    for (const RecordInView& inView : recordsInView())
-        people.push_back(timelinePerson(inView));
     const std::u16string title =
-        std::u16string(kTimelineTitle) + u" — " + (results ? listing_ : std::u16string(groupName(fname_)));
-    services_.showTimeline(std::move(people), title, [this](const FoundRecord& record) {
+        std::u16string(kTimelineName) + u" — " + (results ? listing_ : std::u16string(groupName(fname_)));
+    services_.showTimeline(timelinePeople(), title, [this](const FoundRecord& record) {
         onTimelinePick(record);
         showTitle();  // as after every event of the window
     });
 }
-
 // A bar clicked shows its person as a click on the entry would, while the
 // entry is still in the list in view.
 void Form1::onTimelinePick(const FoundRecord& record)

@@ -13,9 +13,20 @@ std::u16string TimelinePerson::accessibleName() const { return name + u", " + bo
 
 TimelineLayout::TimelineLayout(std::vector<TimelinePerson> people)
 {
-    for (TimelinePerson& person : people)
-        (person.dated() ? dated_ : undated_).push_back(std::move(person));
-    std::ranges::stable_sort(dated_, {}, [](const TimelinePerson& person) { return *person.born; });
+    // The births are sorted with their places, and each person is then moved
+    // once: moving whole people at every step of the sort costs several times more.
+    std::vector<std::pair<double, std::size_t>> births;
+    births.reserve(people.size());
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        if (people[i].dated())
+            births.emplace_back(*people[i].born, i);
+        else
+            undated_.push_back(std::move(people[i]));
+    }
+    std::ranges::sort(births);  // the place breaks ties: list order among those born the same year
+    dated_.reserve(births.size());
+    for (const auto& birth : births)
+        dated_.push_back(std::move(people[birth.second]));
     if (dated_.empty())
         return;
     const auto latest = std::ranges::max(dated_, {}, [](const TimelinePerson& person) { return *person.died; });
@@ -29,8 +40,6 @@ void TimelineLayout::setPixelsPerYear(double pixels)
     pixelsPerYear_ = std::clamp(pixels, kMinPixelsPerYear, kMaxPixelsPerYear);
 }
 
-// From the start of the year of birth to the end of the year of death, at
-// least a pixel wide.
 std::pair<double, double> TimelineLayout::barExtent(const TimelinePerson& person) const
 {
     const double left = x(*person.born);
@@ -84,6 +93,18 @@ std::optional<std::size_t> TimelineLayout::rowAt(double px, int py) const
     if (px < left || px >= left + width)
         return std::nullopt;
     return row;
+}
+
+std::vector<std::size_t> TimelineLayout::rowsShown(double left, int top, double width, int height) const
+{
+    std::vector<std::size_t> rows;
+    const auto [first, last] = rowsIn(top, height);
+    for (std::size_t row = first; row < last; ++row) {
+        const auto [barLeft, barWidth] = barExtent(dated_[row]);
+        if (barLeft < left + width && barLeft + barWidth > left)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 }  // namespace sumetora::ui

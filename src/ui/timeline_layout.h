@@ -113,16 +113,22 @@ public:
     std::vector<BandPlace> bandsIn(double left, double width) const;
     // The dated person whose bar is at the point, if any.
     std::optional<std::size_t> rowAt(double px, int py) const;
+    // The rows whose bars meet [left, left + width) x [top, top + height), top to bottom.
+    std::vector<std::size_t> rowsShown(double left, int top, double width, int height) const;
 
     static constexpr int kRowHeight = 20;
+    static constexpr int kAxisHeight = 36;  // the year ticks and the era names above the rows
     static constexpr int kNamePadding = 3;
     static constexpr double kMinTickSpacing = 60;
     static constexpr double kMinPixelsPerYear = 0.05;
     static constexpr double kMaxPixelsPerYear = 40;
 
+    // A dated person's bar: from the start of the year of birth to the end
+    // of the year of death, at least a pixel wide. Its left and width.
+    std::pair<double, double> barExtent(const TimelinePerson& person) const;
+
 private:
     std::pair<std::size_t, std::size_t> rowsIn(int top, int height) const;
-    std::pair<double, double> barExtent(const TimelinePerson& person) const;
 
     std::vector<TimelinePerson> dated_;
     std::vector<TimelinePerson> undated_;

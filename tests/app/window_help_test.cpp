@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "app/application_setup.h"
 #include "app/usage_page.h"
@@ -20,6 +22,15 @@ namespace {
 QString accessibleDescription(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+QTextImageFormat firstPicture(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isImageFormat())
+                return fragment.fragment().charFormat().toImageFormat();
+    return {};
 }
 
 }  // namespace
@@ -86,6 +97,10 @@ private slots:
         const QString text = page->text()->toPlainText();
         for (const QString& word : {u"読み検索"_s, u"[!..]"_s, u"元に戻す"_s})
             QVERIFY2(text.contains(word), qPrintable(word));
+        // The page's one picture, the timeline's, comes from the program's resources.
+        const QTextImageFormat picture = firstPicture(*page->text()->document());
+        QVERIFY(picture.isValid());
+        QVERIFY(!page->text()->loadResource(QTextDocument::ImageResource, QUrl(picture.name())).isNull());
     }
 
 private:

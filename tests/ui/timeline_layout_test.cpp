@@ -98,5 +98,19 @@ TEST(TimelineLayout, EraBandsInViewAndTheBarUnderAPoint)
     EXPECT_FALSE(layout.dated()[1].uncertainEnd());
 }
 
+// What a screen reader is offered: the bars that meet the view, not every row it crosses.
+TEST(TimelineLayout, RowsShownAreThoseWhoseBarsMeetTheView)
+{
+    TimelineLayout layout(
+        {lived(u"早", 1500, 1510), lived(u"中", 1550, 1560), lived(u"遅", 1600, 1610), lived(u"長", 1505, 1605)});
+    layout.setPixelsPerYear(1);  // firstYear 1490: 早 at 10+11, 長 at 15+101, 中 at 60+11, 遅 at 110+11
+    const std::vector<std::size_t> all{0, 1, 2, 3};
+    EXPECT_EQ(layout.rowsShown(0, 0, 200, 4 * TimelineLayout::kRowHeight), all);
+    EXPECT_EQ(layout.rowsShown(50, 0, 20, 4 * TimelineLayout::kRowHeight), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(layout.rowsShown(21, 0, 39, 4 * TimelineLayout::kRowHeight), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(layout.rowsShown(0, TimelineLayout::kRowHeight + 1, 200, TimelineLayout::kRowHeight),
+              (std::vector<std::size_t>{1, 2}));
+}
+
 }  // namespace
 }  // namespace sumetora::ui

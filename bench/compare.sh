@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks, times the reference commands with hyperfine in the same
 # run, and prints each goal's ratio (benchmark median / reference median):
-#   a Register or Delete rewrite    at most 2 x  cp FILE copy && sync copy
+#   a Register or Delete rewrite    at most 2 x  cp FILE copy && sync copy, and
+#                                   at most 1.5 x  through the window's logic
 #   start-up to the first paint     at most 1.5 x  an empty Qt window, timed alike,
 #                                   offscreen and on Xvfb, with starter files and full files;
 #                                   an empty window with one line of Japanese is timed
@@ -14,14 +15,23 @@
 #                                   over 100,000 hits, 1.25 x idle with the starter files,
 #                                   the same after each of five searches
 # cat and a raw-byte grep are timed too, for scale.
-# Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
+# Usage: bench/compare.sh [BUILD_DIR [PART...]]    (default build-bench, a Release build)
+# PART is store, startup, search, csv or memory; without one, all of them run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
+parts=("${@:2}")
+[ ${#parts[@]} -gt 0 ] || parts=(store startup search csv memory)
+wants() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
+targets=(make_kana_files)
+wants store && targets+=(store_bench window_save_bench)
+wants startup && targets+=(bare_window bare_label_window window_first_paint starter_dictionary)
+wants search && targets+=(search_bench window_search_bench)
+wants csv && targets+=(csv_bench sumetora-csv)
+wants memory && targets+=(bare_window window_memory starter_dictionary)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target store_bench window_save_bench search_bench window_search_bench csv_bench \
-  make_kana_files bare_window bare_label_window window_first_paint window_memory starter_dictionary sumetora-csv >/dev/null
+cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,16 +60,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
 
 goal() { printf '  %-40s %10s %10s %8s\n' "$@"; }
 
-"$build/bench/store_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null >"$work/store.csv"
-"$build/bench/window_save_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null >>"$work/store.csv"
-"$build/bench/search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null >"$work/search.csv"
-"$build/bench/window_search_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null >>"$work/search.csv"
-"$build/bench/csv_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null >"$work/csv.csv"
+# Five repetitions of a benchmark program, its medians as CSV added to a file.
+run_bench() {
+  "$build/bench/$1" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null >>"$work/$2"
+}
+
+if wants store; then
+run_bench store_bench store.csv
+run_bench window_save_bench store.csv
 
 echo "Store, one file of $(($(stat -c %s "$store_file") / 522)) records ($(stat -c %s "$store_file") bytes):"
 cat_one=$(median_ms -N "cat $store_file")
@@ -68,14 +77,22 @@ echo "  cat FILE                        $cat_one ms"
 echo "  cp FILE copy && sync copy       $cp_sync ms"
 goal benchmark "median ms" "÷cp+sync" target
 # The window's rows are the click's whole event, List1 listing the file again included.
-for b in BM_RewriteInsert BM_RewriteDrop BM_WindowRegister BM_WindowDelete; do
-  m=$(bench_median "$work/store.csv" $b)
-  goal $b "$m" "$(ratio "$m" "$cp_sync")" "≤ 2"
+for row in "BM_RewriteInsert ≤ 2" "BM_RewriteDrop ≤ 2" "BM_WindowRegister ≤ 1.5" "BM_WindowDelete ≤ 1.5"; do
+  read -r b target <<<"$row"
+  m=$(bench_median "$work/store.csv" "$b")
+  goal "$b" "$m" "$(ratio "$m" "$cp_sync")" "$target"
 done
 for b in BM_Loadnames BM_ReadOneRecord; do
   goal $b "$(bench_median "$work/store.csv" $b)"
 done
+fi
 
+if wants startup || wants memory; then
+mkdir "$work/starter"
+cp "$build"/starter/*.txt "$work/starter"
+fi
+
+if wants startup; then
 # Start-up on Qt's offscreen platform and on an X display of its own (Xvfb).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -85,8 +102,6 @@ until [ -s "$work/display" ]; do
   sleep 0.1
 done
 x_display=:$(cat "$work/display")
-mkdir "$work/starter"
-cp "$build"/starter/*.txt "$work/starter"
 echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
 goal "program, folder, platform" "median ms" "÷bare" target
 for platform in offscreen xcb; do
@@ -105,6 +120,11 @@ for platform in offscreen xcb; do
   done
 done
 
+fi
+
+if wants search; then
+run_bench search_bench search.csv
+run_bench window_search_bench search.csv
 echo "Search, nine files:"
 echo "  cat FILES                       $(median_ms -N "cat ${files[*]}") ms"
 printf '  %-24s %10s %10s %10s %8s %8s %8s\n' benchmark "median ms" "rg ms" "grep ms" "÷rg" target "÷grep"
@@ -133,7 +153,10 @@ done
 name_ms=$(bench_median "$work/search.csv" BM_TextSearch/name)
 pasted_ms=$(bench_median "$work/search.csv" BM_TextSearch/name_pasted_list)
 goal "BM_TextSearch/name_pasted_list" "$pasted_ms" "$(ratio "$pasted_ms" "$name_ms") ÷name" "≤ 2"
+fi
 
+if wants csv; then
+run_bench csv_bench csv.csv
 echo "CSV, the nine files:"
 "$build/src/csv_tool/sumetora-csv" export "$work/kana" "$work/all.csv" >/dev/null
 # iconv has no CP932 code for the byte order mark: its reference reads the rows alone.
@@ -147,7 +170,9 @@ m=$(bench_median "$work/csv.csv" BM_ExportCsv)
 goal BM_ExportCsv "$m" "$(ratio "$m" "$iconv_export")" "≤ 1.5"
 m=$(bench_median "$work/csv.csv" BM_ImportCsv)
 goal BM_ImportCsv "$m" "$(ratio "$m" "$iconv_import")" "≤ 2"
+fi
 
+if wants memory; then
 echo "Resident memory (KB), offscreen, after the first paint and after each search of the phrase 検地:"
 bare_kb=$(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" bare 2>/dev/null |
   awk '$1 == "idle" { print $2 }')
@@ -161,3 +186,4 @@ goal "window, starter files, idle" "$starter_kb" "$(ratio "$starter_kb" "$bare_k
     [ "$what" = idle ] && { kb=$count; count=""; }
     goal "window, full files, $what $count" "$kb" "$(ratio "$kb" "$bare_kb")" "$([ "$what" = search ] && echo "≤ 1.5")"
   done
+fi

@@ -1,6 +1,7 @@
-// Register and Delete as the window runs them on a kana file of 32,767
-// records: the click's whole event, from the rewrite of the file to List1
-// listing it again. compare.sh sets them beside cp and sync of that file.
+// Register and Delete as the window runs them on a kana file of 32,766
+// records, one short of the most a file may hold so that Register has room:
+// the click's whole event, from the rewrite of the file to List1 listing it
+// again. compare.sh sets them beside cp and sync of a file of 32,767.
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
@@ -10,14 +11,23 @@
 namespace sumetora {
 namespace {
 
-constexpr int kRecords = static_cast<int>(bench::kRecordsPerFile);
+constexpr int kRecords = static_cast<int>(bench::kRecordsPerFile) - 1;
 constexpr int kMiddle = kRecords / 2;
+
+// The nine files of kRecords each, in their own folder, the working
+// directory from then on.
+void useFolderWithRoom()
+{
+    static const fixture::TempFolder folder;
+    static const bool written = (fixture::writeKanaFolder(folder.path(), kRecords, bench::kSeed), true);
+    (void)written;
+}
 
 class Window {
 public:
     Window()
     {
-        bench::useKanaFolder();
+        useFolderWithRoom();
         form_.load();
     }
 

@@ -98,9 +98,10 @@ private:
     {
         if (std::ranges::all_of(row.cells, [](const std::string& cell) { return cell.empty(); }))
             return;
-        FieldTexts texts;
-        std::u16string fileName;
-        bool usable = true;
+        // The texts of the row before are emptied, keeping their storage.
+        for (std::u16string& text : texts_)
+            text.clear();
+        fileName_.clear();
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             if (row.cells[i].empty())
                 continue;
@@ -110,23 +111,28 @@ private:
             }
             const Column& column = (*columns_)[i];
             if (column.isFile)
-                fileName = fromUtf8(row.cells[i]);
+                fromUtf8(row.cells[i], fileName_);
             else if (column.field)
-                texts[static_cast<std::size_t>(*column.field)] = fromUtf8(row.cells[i]);
+                fromUtf8(row.cells[i], texts_[static_cast<std::size_t>(*column.field)]);
         }
-        auto line = makeline(texts);
-        if (const auto* refusal = std::get_if<Refusal>(&line)) {
-            problem(row.line, std::u16string(fieldColumn(refusal->field)), ImportProblemKind::badField, {}, *refusal);
-            usable = false;
-        }
-        const KanaFile* file = destination(row.line, fileName, texts[static_cast<std::size_t>(FieldId::yomi)]);
-        if (!file || !usable)
+        // The file is found first so that the record is composed straight into
+        // its records; a refused field is still reported before the file.
+        const std::size_t problemsBefore = plan_.problems.size();
+        const KanaFile* file = destination(row.line, fileName_, texts_[static_cast<std::size_t>(FieldId::yomi)]);
+        ImportedFile* into = file ? &perFile_[static_cast<std::size_t>(file->place - 1)] : nullptr;
+        if (into && into->records.empty())
+            into->records.reserve(recordsReserved_);
+        std::string& records = into ? into->records : unplacedRecord_;
+        if (const auto refusal = appendRecordOf(records, texts_)) {
+            plan_.problems.insert(
+                plan_.problems.begin() + static_cast<std::ptrdiff_t>(problemsBefore),
+                {row.line, std::u16string(fieldColumn(refusal->field)), ImportProblemKind::badField, *refusal});
             return;
-        ImportedFile& into = perFile_[static_cast<std::size_t>(file->place - 1)];
-        if (into.records.empty())
-            into.records.reserve(recordsReserved_);
-        appendRecord(into.records, std::get<std::string>(line));
-        ++into.people;
+        }
+        if (into)
+            ++into->people;
+        else
+            unplacedRecord_.clear();
     }
 
     const KanaFile* destination(std::int64_t line, const std::u16string& fileName, std::u16string_view reading)
@@ -156,6 +162,9 @@ private:
     }
 
     std::size_t recordsReserved_;
+    FieldTexts texts_;            // the row being read, kept for the storage of its texts
+    std::u16string fileName_;     // the same for its file column
+    std::string unplacedRecord_;  // the record of a row that goes to no file, composed only to check it
     std::optional<std::vector<Column>> columns_;
     bool headerKnown_ = false;
     std::array<ImportedFile, kKanaFiles.size()> perFile_ = [] {

@@ -1,5 +1,8 @@
 #include "csv_reader.h"
 
+#include <cstring>
+#include <future>
+
 #include <csv.h>
 
 namespace sumetora::csv {
@@ -50,14 +53,45 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes)
     return std::nullopt;
 }
 
+// firstInvalidUtf8 over both halves at once, split where a character
+// begins: a character is never cut, so each half is checked as it stands.
+std::optional<std::size_t> firstInvalidUtf8OnTwoCores(std::string_view bytes)
+{
+    constexpr std::size_t kWorthSplitting = 1 << 20;
+    if (bytes.size() < kWorthSplitting)
+        return firstInvalidUtf8(bytes);
+    std::size_t half = bytes.size() / 2;
+    while (half < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[half])))
+        ++half;
+    auto second = std::async(std::launch::async, [&] { return firstInvalidUtf8(bytes.substr(half)); });
+    if (const auto bad = firstInvalidUtf8(bytes.substr(0, half)))
+        return bad;
+    if (const auto bad = second.get())
+        return half + *bad;
+    return std::nullopt;
+}
+
 // The length of the first line of bytes with its end: CR LF, LF, or a CR
 // alone, as older spreadsheet programs end lines.
 std::size_t firstLineLength(std::string_view bytes)
 {
-    const std::size_t end = bytes.find_first_of("\r\n");
-    if (end == std::string_view::npos)
-        return bytes.size();
-    return end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
+    // memchr for each end: a search for either byte at once is far slower.
+    const auto* newline = static_cast<const char*>(std::memchr(bytes.data(), '\n', bytes.size()));
+    const std::size_t searched = newline ? static_cast<std::size_t>(newline - bytes.data()) : bytes.size();
+    const auto* ret = static_cast<const char*>(std::memchr(bytes.data(), '\r', searched));
+    if (ret) {
+        const auto end = static_cast<std::size_t>(ret - bytes.data());
+        return end + (end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    return newline ? searched + 1 : bytes.size();
+}
+
+// A line without its end.
+std::string_view withoutLineEnd(std::string_view line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    return line;
 }
 
 std::int64_t lineOf(std::string_view bytes, std::size_t offset)
@@ -88,13 +122,34 @@ struct RowCollector {
         }
     }
 
+    // A whole row on one line without quotes, read without the parser: its
+    // cells are what stands between the commas.
+    void readPlainRow(std::string_view line)
+    {
+        if (isBlankLine(line))
+            return;
+        line = withoutLineEnd(line);
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = line.find(',', start);
+            addCell(line.substr(start, comma - start));
+            if (comma == std::string_view::npos)
+                break;
+            start = comma + 1;
+        }
+        onRowEnd(0, this);
+    }
+
+    void addCell(std::string_view text)
+    {
+        auto& cells = row.cells;
+        if (rowCells == cells.size())
+            cells.emplace_back();
+        cells[rowCells++].assign(text);
+    }
+
     static void onCell(void* data, std::size_t size, void* self)
     {
-        auto& collector = *static_cast<RowCollector*>(self);
-        auto& cells = collector.row.cells;
-        if (collector.rowCells == cells.size())
-            cells.emplace_back();
-        cells[collector.rowCells++].assign(static_cast<const char*>(data), size);
+        static_cast<RowCollector*>(self)->addCell({static_cast<const char*>(data), size});
     }
 
     static void onRowEnd(int, void* self)
@@ -140,7 +195,7 @@ std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& vi
 {
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
-    if (const auto bad = firstInvalidUtf8(bytes))
+    if (const auto bad = firstInvalidUtf8OnTwoCores(bytes))
         return CsvReadError{CsvReadError::Kind::notUtf8, lineOf(bytes, *bad)};
     RowCollector collector{visit};
     Parser parser;
@@ -148,8 +203,11 @@ std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& vi
     while (!bytes.empty()) {
         const std::size_t end = firstLineLength(bytes);
         const std::string_view line = bytes.substr(0, end);
+        const bool betweenRows = collector.awaitingRow;  // the parser holds nothing of a row
         collector.beginLine(line);
-        if (!parser.parse(line, collector))
+        if (betweenRows && line.find('"') == std::string_view::npos)
+            collector.readPlainRow(line);
+        else if (!parser.parse(line, collector))
             return CsvReadError{CsvReadError::Kind::misplacedQuote, collector.line};
         bytes.remove_prefix(end);
     }

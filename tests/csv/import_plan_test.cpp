@@ -54,6 +54,11 @@ const std::vector<Case> kCases{
      {{u"うお.txt", recordBytes(texts({u"", u"織田信長", u"おだのぶなが"}))},
       {u"かこ.txt", recordBytes(texts({u"", u"勝海舟", u"かつかいしゅう"}))},
       {u"やわ.txt", recordBytes(texts({u"", u"ん太", u"んた"}))}}},
+    {"PlainRowsAroundQuotedOnes",
+     "名前,読み\n勝海舟,かつかいしゅう\n\"信長, 織田\",おだのぶなが\n\n勝小吉,\"かつこきち\"\r\n勝,かつ",
+     {{u"うお.txt", recordBytes(texts({u"", u"信長, 織田", u"おだのぶなが"}))},
+      {u"かこ.txt", recordBytes(texts({u"", u"勝海舟", u"かつかいしゅう"})) +
+                    recordBytes(texts({u"", u"勝小吉", u"かつこきち"})) + recordBytes(texts({u"", u"勝", u"かつ"}))}}},
     {"AnEmptyNameIsStored",
      "名前,読み\n,いよ\n",
      {{u"あい.txt", recordBytes(texts({u"", u"", u"いよ"}))}}},
@@ -92,6 +97,11 @@ const std::vector<Case> kCases{
      "ファイル,名前,読み\nやわ.txt,勝海舟,かつかいしゅう\nかこ.txt, 勝小吉, かつこきち\n",
      {},
      {{2, u"ファイル", otherGroup, {}, u"かつかいしゅう", &kKanaFiles[2]}}},
+    {"AWrongFieldIsToldBeforeTheWrongFileOfItsRow",
+     "ファイル,名前,読み\nやわ.txt,織田信長織田信長織田信長,かつかいしゅう\n",
+     {},
+     {{2, u"名前", badField, Refusal{FieldId::namae, RefusalReason::tooLong}},
+      {2, u"ファイル", otherGroup, {}, u"かつかいしゅう", &kKanaFiles[2]}}},
     {"UnknownFile", "ファイル,名前,読み\nわを.txt,信長,おだ\n", {}, {{2, u"ファイル", unknownFile, {}, u"わを.txt"}}},
 };
 // clang-format on
@@ -115,6 +125,31 @@ TEST_P(ImportPlanCase, ReadsTheRowsOrReportsEveryProblem)
 
 INSTANTIATE_TEST_SUITE_P(Csv, ImportPlanCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file large enough to be checked in two parts at once.
+TEST(ImportPlan, BytesThatAreNotUtf8AreToldOnTheirLineAnywhereInALargeFile)
+{
+    const std::string header = "名前,読み\n";
+    const auto rows = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += "勝海舟,かつかいしゅう\n";
+        return text;
+    };
+    const std::string bad = "\x82\xa0,あ\n";
+    // A lead byte whose character is cut off just before the middle byte.
+    const std::string beforeMiddle = header + rows(40000);
+    const struct {
+        std::string csv;
+        std::int64_t line;
+    } cases[] = {
+        {header + rows(10000) + bad + rows(60000), 10002},
+        {header + rows(60000) + bad + rows(10000), 60002},
+        {beforeMiddle + "\xE3" + "\n" + std::string(beforeMiddle.size(), 'a'), 40002},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(planImport(c.csv).problems, (std::vector<ImportProblem>{{c.line, u"", notUtf8}}));
+}
 
 }  // namespace
 }  // namespace sumetora::csv

@@ -59,8 +59,15 @@ TEST(Makeline, RefusesTheFirstFieldThatCannotBeStored)
         // but fields are checked in order
         {texts({u"安土桃山時代", u"😀"}), tooLong(FieldId::kubun)},
     };
-    for (const auto& c : cases)
+    const std::string earlier = fixture::recordBytes(texts({u"戦国", u"織田信長"}));
+    for (const auto& c : cases) {
         EXPECT_EQ(refusalOf(c.boxes), c.refusal) << testing::PrintToString(c.boxes);
+        // Composed onto records already there, as an import does: the same
+        // line and refusal, and a refused row leaves nothing behind.
+        std::string records = earlier;
+        EXPECT_EQ(appendRecordOf(records, c.boxes), c.refusal);
+        EXPECT_EQ(records, c.refusal ? earlier : earlier + recordOf(std::get<std::string>(makeline(c.boxes))));
+    }
 }
 
 TEST(Makeline, PadsEachFieldWithSpacesToItsWidth)

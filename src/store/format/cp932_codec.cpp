@@ -40,20 +40,31 @@ void Cp932Codec::decode(std::string_view bytes, std::u16string& text) const
 
 std::optional<std::string> Cp932Codec::encode(std::u16string_view text) const
 {
+    std::string bytes;
+    if (!appendEncoded(text, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+bool Cp932Codec::appendEncoded(std::u16string_view text, std::string& bytes) const
+{
     // Written through a pointer into room for two bytes per unit, the most
     // there can be, then cut to what was written.
-    std::string bytes(text.size() * 2, '\0');
-    char* out = bytes.data();
+    const std::size_t before = bytes.size();
+    bytes.resize(before + text.size() * 2);
+    char* out = bytes.data() + before;
     for (const char16_t unit : text) {
         const std::uint16_t code = cp932::kEncode[unit];
-        if (code == cp932::kNoCode)
-            return std::nullopt;
+        if (code == cp932::kNoCode) {
+            bytes.resize(before);
+            return false;
+        }
         if (code > 0xFF)
             *out++ = static_cast<char>(code >> 8);
         *out++ = static_cast<char>(code & 0xFF);
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    return bytes;
+    return true;
 }
 
 std::optional<std::size_t> Cp932Codec::byteLength(std::u16string_view text) const

@@ -40,6 +40,9 @@ public:
     // nullopt when some character has no CP932 code. The one encoder of the
     // program: every record written is encoded here.
     std::optional<std::string> encode(std::u16string_view text) const;
+    // The same added to the end of bytes; false, bytes as they were, when
+    // some character has no code.
+    bool appendEncoded(std::u16string_view text, std::string& bytes) const;
     std::optional<std::size_t> byteLength(std::u16string_view text) const;
 
     // The decode table, for scanners that walk raw bytes themselves.

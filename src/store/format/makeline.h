@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,5 +41,10 @@ using KeptFields = std::bitset<kFieldCount>;
 // others are composed from `texts` as above and may be refused. A kept field
 // that `stored` is too short to hold is composed from its text instead.
 std::variant<std::string, Refusal> makeline(const FieldTexts& texts, std::string_view stored, KeptFields kept);
+
+// The record of makeline(texts), its line end included, composed straight
+// onto the end of records, for a writer of many records that keeps no line
+// of its own; on a refusal records is left as it was.
+std::optional<Refusal> appendRecordOf(std::string& records, const FieldTexts& texts);
 
 }  // namespace sumetora

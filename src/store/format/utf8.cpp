@@ -60,16 +60,24 @@ std::string toUtf8(std::u16string_view text)
 std::u16string fromUtf8(std::string_view text)
 {
     std::u16string out;
+    fromUtf8(text, out);
+    return out;
+}
+
+void fromUtf8(std::string_view text, std::u16string& out)
+{
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead >> 5) == 0x6  ? 2
-                                   : (lead >> 4) == 0xE  ? 3
-                                   : (lead >> 3) == 0x1E ? 4
-                                                         : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+        if (lead < 0x80) {  // the common case, without the general decoding below
+            out += static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        char32_t c = length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
         bool valid = length != 0 && i + length <= text.size();
         for (std::size_t k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
@@ -84,7 +92,6 @@ std::u16string fromUtf8(std::string_view text)
         appendUtf16(out, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? kReplacement : c);
         i += length;
     }
-    return out;
 }
 
 }  // namespace sumetora

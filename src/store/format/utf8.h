@@ -9,5 +9,7 @@ namespace sumetora {
 // messages in tests). Unpaired surrogates and malformed UTF-8 become U+FFFD.
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
+// The same into out, replacing its content and reusing its storage.
+void fromUtf8(std::string_view text, std::u16string& out);
 
 }  // namespace sumetora

@@ -84,6 +84,38 @@ TEST_F(FileBatch, WritesEveryFileAndLeavesNothingBehind)
     EXPECT_EQ(result.written.at(1).after, identityAt(kako));
 }
 
+// A change that must find a file's exact bytes is refused, with nothing
+// written in any file, when one byte differs; the file at fault is named.
+TEST_F(FileBatch, AnExpectedContentIsCheckedByteForByteBeforeAnythingIsWritten)
+{
+    std::string oneByteOff = oldKako;
+    oneByteOff.back() ^= 1;
+    const struct {
+        const char* story;
+        std::string expectedKako;
+        EditStatus status;
+    } cases[] = {
+        {"as expected", oldKako, EditStatus::done},
+        {"one byte off, same size", oneByteOff, EditStatus::changedElsewhere},
+        {"cut short", kK, EditStatus::changedElsewhere},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        SetUp();
+        std::vector<FileChange> checked = changes;
+        checked[0].expectedContent = contentFingerprintOf(oldAi);
+        checked[1].expectedContent = contentFingerprintOf(c.expectedKako);
+        const EditResult result = changeFiles(checked);
+        EXPECT_EQ(result.status, c.status);
+        if (c.status == EditStatus::done) {
+            EXPECT_TRUE(holdsNew());
+            continue;
+        }
+        EXPECT_EQ(result.file, 1u);
+        EXPECT_TRUE(holdsOld());
+    }
+}
+
 // Whichever call fails, the batch reports done with every file new, or a
 // refusal with every file as it was; what it leaves behind the next one removes.
 TEST_F(FileBatch, AFailureAtAnyStepLeavesEveryFileOldOrEveryFileNew)

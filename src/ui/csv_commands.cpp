@@ -175,7 +175,7 @@ void Form1::onImport(ExchangeFile file)
         return;
     }
     status_.tell(importNews(format.kind, plan.people(), fileName(*path)));
-    ImportedRecords imported{.files = {}, .records = {}, .people = plan.people()};
+    ImportedRecords imported{.files = {}, .records = {}, .people = plan.people(), .kind = format.kind};
     for (std::size_t i = 0; i < plan.files.size(); ++i) {
         imported.files.push_back({kanaPath(plan.files[i].file->fileName), result.written[i]});
         imported.records.push_back(std::move(plan.files[i].records));

@@ -200,8 +200,11 @@ inline std::u16string importNews(std::u16string_view kind, std::int64_t people, 
 {
     return std::u16string(kind) + u"から" + peopleCount(people) + u"を読み込みました（" + std::u16string(file) + u"）";
 }
-// An import as 元に戻す names it: CSVの読み込み（12人）
-inline std::u16string importedPeople(std::int64_t people) { return u"CSVの読み込み（" + peopleCount(people) + u"）"; }
+// An import as 元に戻す names it: CSVの読み込み（12人）; kind: CSV or Excelブック.
+inline std::u16string importedPeople(std::u16string_view kind, std::int64_t people)
+{
+    return std::u16string(kind) + u"の読み込み（" + peopleCount(people) + u"）";
+}
 
 inline std::u16string cannotRead(std::u16string_view file) { return ui::quoted(file) + u"を読めません。"; }
 

@@ -20,10 +20,11 @@ std::u16string savedWords(const SavedEdit& edit)
     if (const auto* deleted = std::get_if<DeletedRecord>(&edit.change))
         return savedPerson(trimmedName(deleted->deleted.bytes), kDeleteTitle);
     if (const auto* removed = std::get_if<RemovedImport>(&edit.change))
-        return importedPeople(removed->import.people);
+        return importedPeople(removed->import.kind, removed->import.people);
     if (const auto* replaced = std::get_if<ReplacedFiles>(&edit.change))
         return replacedPeople(replaced->kind, replaced->counts);
-    return importedPeople(std::get<ImportedRecords>(edit.change).people);
+    const auto& imported = std::get<ImportedRecords>(edit.change);
+    return importedPeople(imported.kind, imported.people);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct ImportedRecords {
     std::vector<AppendedRecords> files;
     std::vector<std::string> records;  // what each file gained, whole records, for a redo
     std::int64_t people = 0;           // how 元に戻す names the import
+    std::u16string_view kind;          // CSV or Excelブック, as 元に戻す names it
 };
 // An import taken back: the records to add at the end of each file again.
 struct RemovedImport {

@@ -240,6 +240,7 @@ TEST_F(CsvCommandsTest, TheWorkbookItemsWriteAndReadAnExcelWorkbookInTheirOwnWor
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu, kaishu}));
     clickMenu(ControlId::undoItem);
     EXPECT_EQ(fileBytes(u"かこ.txt"), recordsBytes({kaishu}));
+    EXPECT_EQ(form->statusLine().news(), u"元に戻しました: Excelブックの読み込み（1人）");
 
     fixture::writeBytes("in.xlsx", "名前,読み\n勝小吉,かつこきち\n");
     services.willChoose(std::filesystem::path("in.xlsx"));

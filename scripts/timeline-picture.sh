@@ -16,7 +16,7 @@ Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp &
 xvfb=$!
 sleep 1
 cd "$work/data"
-DISPLAY=$display XDG_CONFIG_HOME="$work/config" "$build/src/app/sumetora" &
+DISPLAY=$display XDG_CONFIG_HOME="$work/config" "$build/bin/sumetora" &
 program=$!
 export DISPLAY=$display
 main=$(xdotool search --sync --onlyvisible --name 'Sumetora' | head -1)

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QPageSize>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +134,24 @@ private slots:
         const ui::ChartPart all = ui::wholeChart(view.layout());
         QVERIFY(
             svg.readAll().contains(u"viewBox=\"0 0 %1 %2\""_s.arg(qCeil(all.width)).arg(all.pictureHeight()).toUtf8()));
+    }
+
+    // Stretched wider than a page, the whole timeline takes landscape A4 pages side by side.
+    void aPdfOfTheWholeTimelineHasThePagesItNeeds()
+    {
+        TimelineWindow& window = openTimeline();
+        TimelineView& view = window.view();
+        view.zoomBy(100);
+        const QString path = QString::fromStdString(fixture().dataFolder() / "whole.pdf");
+        answerSaveDialog(path);
+        command(window, ui::kSaveWholeTimeline)->trigger();
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(pdf.readAll());
+        const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).transposed() - QSizeF(20, 20);
+        const auto expected = static_cast<int>(std::ceil(view.layout().width() / (page.width() / 25.4 * 96)));
+        QVERIFY(expected > 1);
+        QCOMPARE(text.count(QRegularExpression(u"/Type /Page\\b"_s)), expected);
     }
 
     void aScreenReaderFindsTheChartAndAnItemForEachBarInView()

@@ -115,7 +115,7 @@ std::optional<csv::ImportPlan> readPlan(const std::filesystem::path& in)
         say(stderr, ui::unreadFile(*unread, nameOf(in)));
         return std::nullopt;
     }
-    csv::ImportPlan& plan = std::get<csv::ImportPlan>(planned);
+    csv::ImportPlan& plan = *std::get_if<csv::ImportPlan>(&planned);  // get_if: std::get could throw from main
     for (const csv::ImportProblem& problem : plan.problems)
         say(stderr, ui::importProblemLine(problem));
     if (!plan.problems.empty())

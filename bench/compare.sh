@@ -12,7 +12,8 @@
 #   CSV import into an empty folder at most 2 x  iconv -f UTF-8 -t CP932 CSV > one file && sync it
 #   the window's resident memory    at most 1.5 x  an empty Qt window after a search of
 #                                   over 100,000 hits, 1.25 x idle with the starter files,
-#                                   the same after each of five searches
+#                                   the same after each of five searches (compare_memory.sh,
+#                                   which also runs alone)
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR]    (default build-bench, a Release build)
 set -euo pipefail
@@ -21,7 +22,7 @@ build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target store_bench window_save_bench search_bench window_search_bench csv_bench \
-  make_kana_files bare_window bare_label_window window_first_paint window_memory starter_dictionary sumetora-csv >/dev/null
+  make_kana_files bare_window bare_label_window window_first_paint starter_dictionary sumetora-csv >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -86,7 +87,7 @@ until [ -s "$work/display" ]; do
 done
 x_display=:$(cat "$work/display")
 mkdir "$work/starter"
-cp "$build"/starter/*.txt "$work/starter"
+cp "$build"/share/sumetora/sample/*.txt "$work/starter"
 echo "Start-up to the first paint, in a folder of the starter files and of the nine full files:"
 goal "program, folder, platform" "median ms" "÷bare" target
 for platform in offscreen xcb; do
@@ -148,16 +149,4 @@ goal BM_ExportCsv "$m" "$(ratio "$m" "$iconv_export")" "≤ 1.5"
 m=$(bench_median "$work/csv.csv" BM_ImportCsv)
 goal BM_ImportCsv "$m" "$(ratio "$m" "$iconv_import")" "≤ 2"
 
-echo "Resident memory (KB), offscreen, after the first paint and after each search of the phrase 検地:"
-bare_kb=$(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" bare 2>/dev/null |
-  awk '$1 == "idle" { print $2 }')
-starter_kb=$(cd "$work/starter" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" 2>/dev/null |
-  awk '$1 == "idle" { print $2 }')
-goal measure KB "÷bare" target
-goal "bare window" "$bare_kb"
-goal "window, starter files, idle" "$starter_kb" "$(ratio "$starter_kb" "$bare_kb")" "≤ 1.25"
-(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" 2>/dev/null) |
-  while read -r what count kb; do
-    [ "$what" = idle ] && { kb=$count; count=""; }
-    goal "window, full files, $what $count" "$kb" "$(ratio "$kb" "$bare_kb")" "$([ "$what" = search ] && echo "≤ 1.5")"
-  done
+bench/compare_memory.sh "$build"

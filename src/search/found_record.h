@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "packed_texts.h"
 #include "store/format/kana_catalogue.h"
 #include "store/format/record_number.h"
 
@@ -40,7 +41,7 @@ using EntryMaker = std::function<std::u16string(const KanaFile& file, std::strin
 // of each, at the same index.
 struct FoundRecords {
     std::vector<FoundRecord> records;
-    std::vector<std::u16string> entries;
+    PackedTexts entries;
 };
 
 // A found record as it stands now, with the bytes read from its file.

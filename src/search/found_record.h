@@ -18,19 +18,36 @@ namespace sumetora {
 using RecordFingerprint = std::uint64_t;
 RecordFingerprint fingerprintOf(std::string_view record);
 
+// One of the nine kana files by its place in the catalogue: a byte where a
+// pointer takes eight. It reads as the pointer it stands for.
+class KanaFileRef {
+public:
+    KanaFileRef(const KanaFile* file);  // NOLINT(google-explicit-constructor): a pointer in, a pointer out
+    operator const KanaFile*() const { return &kKanaFiles[index_]; }  // NOLINT(google-explicit-constructor)
+    const KanaFile* operator->() const { return &kKanaFiles[index_]; }
+
+private:
+    std::uint8_t index_;
+};
+
 // A record that a search found: where it was and the fingerprint of what it
 // held then, so that it can be opened again exactly, namesakes apart. The
-// bytes themselves are read again when it is opened.
+// bytes themselves are read again when it is opened. A search of a hundred
+// thousand hits keeps one each, so it is packed into 16 bytes.
 struct FoundRecord {
-    const KanaFile* file;
-    RecordNumber n;
+    FoundRecord(const KanaFile* file, RecordNumber n, RecordFingerprint fingerprint, bool pastEnd = false);
+
     RecordFingerprint fingerprint;
+    // Two billion records would make a file of a terabyte: more than any
+    // kana file holds.
+    std::int32_t n;
+    KanaFileRef file;
     // The read past the file's last record that ends each scan: a search may
     // list it, but it stands for nobody.
-    bool pastEnd = false;
+    bool pastEnd;
 
     std::u16string_view fname() const { return file->fileName; }
-    bool operator==(const FoundRecord&) const = default;
+    bool operator==(const FoundRecord& other) const;
 };
 
 // The entry of the result list for a record of file, made from its bytes

@@ -33,8 +33,7 @@ void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBac
         setAside_, [&](const SetAside& a) { return a.record.fname() == file && a.record.fingerprint == put; });
     if (aside == setAside_.end())
         return;
-    FoundRecord record = aside->record;
-    record.n = putBack.n;
+    const FoundRecord record(aside->record.file, putBack.n, put);
     const auto place = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(aside->entry), results_.size()));
     PackedTexts entries = controls_.listBox(ControlId::resultsList).items();
     results_.insert(results_.begin() + place, record);

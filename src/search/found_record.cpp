@@ -1,5 +1,6 @@
 #include "found_record.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -35,19 +36,25 @@ std::optional<std::pair<RecordNumber, std::string>> recordHolding(std::u16string
     return first;
 }
 
+// Found by equality alone: a pointer outside the catalogue has no order
+// with its entries.
+std::uint8_t catalogueIndex(const KanaFile* file)
+{
+    const auto place = std::ranges::find_if(kKanaFiles, [&](const KanaFile& kana) { return &kana == file; });
+    if (place == kKanaFiles.end())
+        throw std::logic_error("a found record names a file outside the catalogue");
+    return static_cast<std::uint8_t>(place - kKanaFiles.begin());
+}
+
 }  // namespace
 
-KanaFileRef::KanaFileRef(const KanaFile* file) : index_(static_cast<std::uint8_t>(file - kKanaFiles.data()))
-{
-    if (file < kKanaFiles.data() || file >= kKanaFiles.data() + kKanaFiles.size())
-        throw std::logic_error("a found record names a file outside the catalogue");
-}
+KanaFileRef::KanaFileRef(const KanaFile* file) : index_(catalogueIndex(file)) {}
 
 FoundRecord::FoundRecord(const KanaFile* file, RecordNumber n, RecordFingerprint fingerprint, bool pastEnd)
     : fingerprint(fingerprint), n(static_cast<std::int32_t>(n)), file(file), pastEnd(pastEnd)
 {
     if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
-        throw std::length_error("a found record numbered " + std::to_string(n) + " is past any kana file");
+        throw std::length_error("a found record numbered " + std::to_string(n) + " cannot be kept");
 }
 
 bool FoundRecord::operator==(const FoundRecord& other) const

@@ -19,11 +19,12 @@ using RecordFingerprint = std::uint64_t;
 RecordFingerprint fingerprintOf(std::string_view record);
 
 // One of the nine kana files by its place in the catalogue: a byte where a
-// pointer takes eight. It reads as the pointer it stands for.
+// pointer takes eight. It is made from the pointer it stands for, and reads
+// as that pointer, so both convert implicitly.
 class KanaFileRef {
 public:
-    KanaFileRef(const KanaFile* file);  // NOLINT(google-explicit-constructor): a pointer in, a pointer out
-    operator const KanaFile*() const { return &kKanaFiles[index_]; }  // NOLINT(google-explicit-constructor)
+    KanaFileRef(const KanaFile* file);
+    operator const KanaFile*() const { return &kKanaFiles[index_]; }
     const KanaFile* operator->() const { return &kKanaFiles[index_]; }
 
 private:

@@ -13,7 +13,8 @@
 #   CSV import into an empty folder at most 2 x  iconv -f UTF-8 -t CP932 CSV > one file && sync it
 #   the window's resident memory    at most 1.5 x  an empty Qt window after a search of
 #                                   over 100,000 hits, 1.25 x idle with the starter files,
-#                                   the same after each of five searches
+#                                   the same after each of five searches (compare_memory.sh,
+#                                   which also runs alone)
 # cat and a raw-byte grep are timed too, for scale.
 # Usage: bench/compare.sh [BUILD_DIR [PART...]]    (default build-bench, a Release build)
 # PART is store, startup, search, csv or memory; without one, all of them run.
@@ -29,7 +30,6 @@ wants store && targets+=(store_bench window_save_bench)
 wants startup && targets+=(bare_window bare_label_window window_first_paint starter_dictionary)
 wants search && targets+=(search_bench window_search_bench)
 wants csv && targets+=(csv_bench sumetora-csv)
-wants memory && targets+=(bare_window window_memory starter_dictionary)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUMETORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
@@ -87,9 +87,9 @@ for b in BM_Loadnames BM_ReadOneRecord; do
 done
 fi
 
-if wants startup || wants memory; then
+if wants startup; then
 mkdir "$work/starter"
-cp "$build"/starter/*.txt "$work/starter"
+cp "$build"/share/sumetora/sample/*.txt "$work/starter"
 fi
 
 if wants startup; then
@@ -173,17 +173,5 @@ goal BM_ImportCsv "$m" "$(ratio "$m" "$iconv_import")" "≤ 2"
 fi
 
 if wants memory; then
-echo "Resident memory (KB), offscreen, after the first paint and after each search of the phrase 検地:"
-bare_kb=$(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" bare 2>/dev/null |
-  awk '$1 == "idle" { print $2 }')
-starter_kb=$(cd "$work/starter" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" 2>/dev/null |
-  awk '$1 == "idle" { print $2 }')
-goal measure KB "÷bare" target
-goal "bare window" "$bare_kb"
-goal "window, starter files, idle" "$starter_kb" "$(ratio "$starter_kb" "$bare_kb")" "≤ 1.25"
-(cd "$work/kana" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$build/bench/app/window_memory" 2>/dev/null) |
-  while read -r what count kb; do
-    [ "$what" = idle ] && { kb=$count; count=""; }
-    goal "window, full files, $what $count" "$kb" "$(ratio "$kb" "$bare_kb")" "$([ "$what" = search ] && echo "≤ 1.5")"
-  done
+  bench/compare_memory.sh "$build"
 fi

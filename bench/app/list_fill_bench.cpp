@@ -17,15 +17,14 @@ namespace {
 app::Form1Window* window = nullptr;
 
 // Names as the lists show them, padded to the name field's width.
-std::vector<std::u16string> names(std::size_t count)
+PackedTexts names(std::size_t count)
 {
     const auto persons = fixture::generatePersons(kKanaFiles[0], 1000, 7);
-    std::vector<std::u16string> result;
-    result.reserve(count);
+    PackedTexts result;
     for (std::size_t i = 0; i < count; ++i) {
         std::u16string name = persons[i % persons.size()][static_cast<std::size_t>(FieldId::namae)];
         name.resize(12, u' ');
-        result.push_back(std::move(name));
+        result.push_back(name);
     }
     return result;
 }

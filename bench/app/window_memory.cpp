@@ -1,7 +1,9 @@
 // Resident memory of a window after its first paint, printed as "idle KB";
 // for the program's window, then after each of five searches of the phrase
 // 検地 through its controls, as "search N KB". With the argument "bare" an
-// empty Qt window is measured alike, the yardstick of compare.sh.
+// empty Qt window is measured alike, the yardstick of compare.sh; with
+// "label" an empty window showing a line of Japanese, which loads the fonts
+// as the program's window does.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "app/application_setup.h"
 #include "app/form1_window.h"
+#include "japanese_line.h"
 
 namespace {
 
@@ -62,8 +65,11 @@ void searchPhrase(sumetora::app::Form1Window& window)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    if (argc > 1 && std::string(argv[1]) == "bare") {
+    const std::string yardstick = argc > 1 ? argv[1] : "";
+    if (yardstick == "bare" || yardstick == "label") {
         QWidget window;
+        if (yardstick == "label")
+            addJapaneseLine(window);
         new AfterFirstPaint(window, [] {
             std::printf("idle %ld\n", residentKb());
             std::fflush(stdout);

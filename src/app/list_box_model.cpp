@@ -15,10 +15,10 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= list_.count())
         return {};
-    const std::u16string& item = list_.item(index.row());
+    const std::u16string_view item = list_.item(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdU16String(item);
+        return QStringView(item.data(), static_cast<qsizetype>(item.size())).toString();
     // Without the field's padding, which a screen reader would read aloud;
     // the tooltip shows an entry wider than the list (a result's years and
     // group) whole.

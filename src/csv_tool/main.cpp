@@ -73,8 +73,8 @@ std::u16string csvRowEntry(const KanaFile& file, std::string_view record)
 int writePeople(const LifeSearchResult& people)
 {
     std::string out = csv::csvHeaderRow();
-    for (const std::u16string& row : people.found.entries)
-        out += toUtf8(row);
+    for (std::size_t row = 0; row < people.found.entries.size(); ++row)
+        out += toUtf8(people.found.entries[row]);
     std::fputs(out.c_str(), stdout);
     return std::fflush(stdout) == 0 ? kDone : kFailed;
 }

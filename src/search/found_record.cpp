@@ -1,5 +1,10 @@
 #include "found_record.h"
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
 #include <xxhash.h>
 
 #include "scanfile.h"
@@ -31,7 +36,31 @@ std::optional<std::pair<RecordNumber, std::string>> recordHolding(std::u16string
     return first;
 }
 
+// Found by equality alone: a pointer outside the catalogue has no order
+// with its entries.
+std::uint8_t catalogueIndex(const KanaFile* file)
+{
+    const auto place = std::ranges::find_if(kKanaFiles, [&](const KanaFile& kana) { return &kana == file; });
+    if (place == kKanaFiles.end())
+        throw std::logic_error("a found record names a file outside the catalogue");
+    return static_cast<std::uint8_t>(place - kKanaFiles.begin());
+}
+
 }  // namespace
+
+KanaFileRef::KanaFileRef(const KanaFile* file) : index_(catalogueIndex(file)) {}
+
+FoundRecord::FoundRecord(const KanaFile* file, RecordNumber n, RecordFingerprint fingerprint, bool pastEnd)
+    : fingerprint(fingerprint), n(static_cast<std::int32_t>(n)), file(file), pastEnd(pastEnd)
+{
+    if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
+        throw std::length_error("a found record numbered " + std::to_string(n) + " cannot be kept");
+}
+
+bool FoundRecord::operator==(const FoundRecord& other) const
+{
+    return fingerprint == other.fingerprint && n == other.n && fname() == other.fname() && pastEnd == other.pastEnd;
+}
 
 RecordFingerprint fingerprintOf(std::string_view record) { return XXH3_64bits(record.data(), record.size()); }
 
@@ -43,7 +72,7 @@ std::optional<RecordReadAgain> findRecordAgain(const FoundRecord& found)
                              [&](std::string_view bytes) { return fingerprintOf(bytes) == found.fingerprint; });
     if (!now)
         return std::nullopt;
-    return RecordReadAgain{{found.file, now->first, found.fingerprint, false}, std::move(now->second)};
+    return RecordReadAgain{{found.file, now->first, found.fingerprint}, std::move(now->second)};
 }
 
 std::optional<RecordNumber> findRecordAgain(std::u16string_view fname, RecordNumber n, std::string_view bytes)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "packed_texts.h"
 #include "store/format/kana_catalogue.h"
 #include "store/format/record_number.h"
 
@@ -17,19 +18,37 @@ namespace sumetora {
 using RecordFingerprint = std::uint64_t;
 RecordFingerprint fingerprintOf(std::string_view record);
 
+// One of the nine kana files by its place in the catalogue: a byte where a
+// pointer takes eight. It is made from the pointer it stands for, and reads
+// as that pointer, so both convert implicitly.
+class KanaFileRef {
+public:
+    KanaFileRef(const KanaFile* file);
+    operator const KanaFile*() const { return &kKanaFiles[index_]; }
+    const KanaFile* operator->() const { return &kKanaFiles[index_]; }
+
+private:
+    std::uint8_t index_;
+};
+
 // A record that a search found: where it was and the fingerprint of what it
 // held then, so that it can be opened again exactly, namesakes apart. The
-// bytes themselves are read again when it is opened.
+// bytes themselves are read again when it is opened. A search of a hundred
+// thousand hits keeps one each, so it is packed into 16 bytes.
 struct FoundRecord {
-    const KanaFile* file;
-    RecordNumber n;
+    FoundRecord(const KanaFile* file, RecordNumber n, RecordFingerprint fingerprint, bool pastEnd = false);
+
     RecordFingerprint fingerprint;
+    // Two billion records would make a file of a terabyte: more than any
+    // kana file holds.
+    std::int32_t n;
+    KanaFileRef file;
     // The read past the file's last record that ends each scan: a search may
     // list it, but it stands for nobody.
-    bool pastEnd = false;
+    bool pastEnd;
 
     std::u16string_view fname() const { return file->fileName; }
-    bool operator==(const FoundRecord&) const = default;
+    bool operator==(const FoundRecord& other) const;
 };
 
 // The entry of the result list for a record of file, made from its bytes
@@ -40,7 +59,7 @@ using EntryMaker = std::function<std::u16string(const KanaFile& file, std::strin
 // of each, at the same index.
 struct FoundRecords {
     std::vector<FoundRecord> records;
-    std::vector<std::u16string> entries;
+    PackedTexts entries;
 };
 
 // A found record as it stands now, with the bytes read from its file.

@@ -44,12 +44,15 @@ LifeSearchResult peopleLiving(const std::function<bool(const LifeSpan&)>& wanted
             living.push_back({*span, {&file, n, fingerprintOf(record), false}, entryOf(file, record)});
     });
     std::ranges::stable_sort(living, {}, [](const Living& person) { return person.span.born; });
+    std::size_t characters = 0;
+    for (const Living& person : living)
+        characters += person.entry.size();
     result.found.records.reserve(living.size());
-    result.found.entries.reserve(living.size());
-    for (Living& person : living) {
+    result.found.entries.reserve(living.size(), characters);
+    for (const Living& person : living) {
         result.uncertain += person.span.uncertain ? 1 : 0;
         result.found.records.push_back(person.record);
-        result.found.entries.push_back(std::move(person.entry));
+        result.found.entries.push_back(person.entry);
     }
     return result;
 }

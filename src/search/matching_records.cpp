@@ -42,14 +42,17 @@ std::size_t threadCount(std::size_t files)
 FoundRecords joined(std::vector<FoundRecords>& perFile)
 {
     std::size_t total = 0;
-    for (const FoundRecords& fileRecords : perFile)
+    std::size_t characters = 0;
+    for (const FoundRecords& fileRecords : perFile) {
         total += fileRecords.records.size();
+        characters += fileRecords.entries.characters();
+    }
     FoundRecords found;
     found.records.reserve(total);
-    found.entries.reserve(total);
+    found.entries.reserve(total, characters);
     for (FoundRecords& fileRecords : perFile) {
         std::ranges::copy(fileRecords.records, std::back_inserter(found.records));
-        std::ranges::move(fileRecords.entries, std::back_inserter(found.entries));
+        found.entries.append(fileRecords.entries);
         fileRecords = {};
     }
     return found;

@@ -92,31 +92,31 @@ void Clickable::click()
 
 void ListBox::clear()
 {
-    items_.clear();
+    items_ = {};  // its room too: an emptied list of many entries holds nothing
     selected_ = -1;
     notifyChanged();
 }
 
-void ListBox::addItem(std::u16string text)
+void ListBox::addItem(std::u16string_view text)
 {
-    items_.push_back(std::move(text));
+    items_.push_back(text);
     notifyChanged();
 }
 
-void ListBox::addItems(std::vector<std::u16string> texts)
+void ListBox::addItems(PackedTexts texts)
 {
     // A list is mostly filled right after being emptied: then the entries
-    // are taken over whole, not copied one by one.
+    // are taken over whole, not copied.
     if (items_.empty())
         items_ = std::move(texts);
     else
-        items_.insert(items_.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        items_.append(texts);
     notifyChanged();
 }
 
 void ListBox::removeAt(int index)
 {
-    items_.erase(items_.begin() + index);
+    items_.erase(static_cast<std::size_t>(index));
     if (selected_ == index)
         selected_ = -1;
     else if (selected_ > index)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "search/packed_texts.h"
+
 namespace sumetora::ui {
 
 class Control;
@@ -141,15 +143,17 @@ class ListBox : public Control {
 public:
     explicit ListBox(std::string name, bool visible = true) : Control(std::move(name), ControlKind::listBox, visible) {}
 
-    const std::vector<std::u16string>& items() const { return items_; }
+    const PackedTexts& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }
-    const std::u16string& item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    std::u16string_view item(int index) const { return items_[static_cast<std::size_t>(index)]; }
     int selectedIndex() const { return selected_; }  // -1 for none
-    std::u16string selectedText() const { return selected_ < 0 ? std::u16string() : item(selected_); }
+    std::u16string selectedText() const { return selected_ < 0 ? std::u16string() : std::u16string(item(selected_)); }
 
     void clear();
-    void addItem(std::u16string text);
-    void addItems(std::vector<std::u16string> texts);  // one change for many entries
+    void addItem(std::u16string_view text);
+    // One change for many entries.
+    void addItems(PackedTexts texts);
+    void addItems(const std::vector<std::u16string>& texts) { addItems(PackedTexts(texts)); }
     void removeAt(int index);
     void clearSelection();  // no click: the next click on any entry is one
 
@@ -161,7 +165,7 @@ public:
     void highlight(int index);
 
 private:
-    std::vector<std::u16string> items_;
+    PackedTexts items_;
     int selected_ = -1;
     std::function<void()> onClick_;
 };

@@ -168,7 +168,7 @@ private:
 
     // The result list (result_entries.cpp)
     static std::u16string resultEntry(const KanaFile& file, std::string_view record);
-    void listResults(std::vector<std::u16string> entries);
+    void listResults(PackedTexts entries);
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);
 

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "form1.h"
 #include "search_mode_words.h"
 
@@ -14,12 +12,13 @@ void Form1::searchFor(SearchMode mode, std::u16string_view words)
         return;
     }
     ListBox& eras = controls_.listBox(ControlId::erasList);
-    const auto era = std::ranges::find(eras.items(), words);
-    if (era == eras.items().end()) {
-        tellSearch(searchModeWords(SearchMode::era).notFound);
-        return;
+    for (int era = 0; era < eras.count(); ++era) {
+        if (eras.item(era) == words) {
+            eras.userSelect(era);
+            return;
+        }
     }
-    eras.userSelect(static_cast<int>(era - eras.items().begin()));
+    tellSearch(searchModeWords(SearchMode::era).notFound);
 }
 
 }  // namespace sumetora::ui

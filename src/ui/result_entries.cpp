@@ -18,7 +18,7 @@ std::u16string Form1::resultEntry(const KanaFile& file, std::string_view record)
                            codec.decode(trimmedField(record, FieldId::botunen)), groupName(file.fileName));
 }
 
-void Form1::listResults(std::vector<std::u16string> entries)
+void Form1::listResults(PackedTexts entries)
 {
     controls_.listBox(ControlId::resultsList).clear();
     controls_.listBox(ControlId::resultsList).addItems(std::move(entries));
@@ -34,11 +34,11 @@ void Form1::followOverwrite(std::u16string_view file, const RecordSnapshot& befo
     };
     if (std::ranges::none_of(results_, followed))
         return;
-    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    PackedTexts entries = controls_.listBox(ControlId::resultsList).items();
     for (std::size_t i = 0; i < results_.size(); ++i) {
         if (followed(results_[i])) {
             results_[i].fingerprint = fingerprintOf(after.bytes);
-            entries[i] = resultEntry(*results_[i].file, after.bytes);
+            entries.replace(i, resultEntry(*results_[i].file, after.bytes));
         }
     }
     listResults(std::move(entries));
@@ -46,9 +46,9 @@ void Form1::followOverwrite(std::u16string_view file, const RecordSnapshot& befo
 
 void Form1::forgetResult(int entry)
 {
-    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    PackedTexts entries = controls_.listBox(ControlId::resultsList).items();
     results_.erase(results_.begin() + entry);
-    entries.erase(entries.begin() + entry);
+    entries.erase(static_cast<std::size_t>(entry));
     listResults(std::move(entries));
 }
 

@@ -9,7 +9,8 @@ namespace sumetora::ui {
 void Form1::setResultAside(int entry)
 {
     const auto index = static_cast<std::size_t>(entry);
-    setAside_.push_back({entry, results_.at(index), controls_.listBox(ControlId::resultsList).items().at(index)});
+    setAside_.push_back(
+        {entry, results_.at(index), std::u16string(controls_.listBox(ControlId::resultsList).item(entry))});
     forgetResult(entry);
     openedEntry_.reset();
 }
@@ -32,12 +33,11 @@ void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBac
         setAside_, [&](const SetAside& a) { return a.record.fname() == file && a.record.fingerprint == put; });
     if (aside == setAside_.end())
         return;
-    FoundRecord record = aside->record;
-    record.n = putBack.n;
+    const FoundRecord record(aside->record.file, putBack.n, put);
     const auto place = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(aside->entry), results_.size()));
-    std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    PackedTexts entries = controls_.listBox(ControlId::resultsList).items();
     results_.insert(results_.begin() + place, record);
-    entries.insert(entries.begin() + place, std::move(aside->text));
+    entries.insert(static_cast<std::size_t>(place), aside->text);
     setAside_.erase(aside);
     openedEntry_.reset();
     listResults(std::move(entries));

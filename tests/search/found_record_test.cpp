@@ -97,5 +97,26 @@ TEST_F(FoundRecordAgain, TheReadPastTheEndIsNobody)
     EXPECT_EQ(again(found(9, std::string())), std::nullopt) << "nor is the empty read that ends the scan";
 }
 
+// A found record keeps its file as a place in the catalogue and its number
+// in 32 bits: each file and the widest numbers come back as they went in,
+// and what cannot be kept so is refused, never cut.
+TEST(FoundRecordPacking, KeepsEveryFileAndNumberOrRefusesThem)
+{
+    for (const KanaFile& file : kKanaFiles) {
+        for (const RecordNumber n : {RecordNumber{1}, RecordNumber{32768}, RecordNumber{2147483647}}) {
+            const FoundRecord found(&file, n, 0x0123456789abcdefULL, true);
+            EXPECT_EQ(static_cast<const KanaFile*>(found.file), &file) << toUtf8(file.fileName) << " " << n;
+            EXPECT_EQ(found.fname(), file.fileName);
+            EXPECT_EQ(RecordNumber{found.n}, n);
+            EXPECT_EQ(found.fingerprint, 0x0123456789abcdefULL);
+            EXPECT_TRUE(found.pastEnd);
+        }
+    }
+    const KanaFile copy = kKanaFiles[0];
+    EXPECT_THROW(FoundRecord(&copy, 1, 0), std::logic_error) << "a file outside the catalogue";
+    EXPECT_THROW(FoundRecord(&kKanaFiles[0], RecordNumber{2147483648}, 0), std::length_error);
+    EXPECT_THROW(FoundRecord(&kKanaFiles[0], -1, 0), std::length_error);
+}
+
 }  // namespace
 }  // namespace sumetora

@@ -35,7 +35,7 @@ inline std::string shown(const std::vector<std::u16string>& names)
 inline std::string shown(const FoundRecords& found)
 {
     EXPECT_EQ(found.entries.size(), found.records.size());
-    return shown(found.entries);
+    return shown(found.entries.toStrings());
 }
 
 // Three of the nine kana files; the six others are missing until a scan

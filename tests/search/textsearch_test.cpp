@@ -115,7 +115,7 @@ TEST_F(TextSearch, ResultsCarryTheirFileRecordNumberAndFingerprint)
         ASSERT_EQ(result.found.records.size(), c.places.size()) << toUtf8(c.query);
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             const FoundRecord& found = result.found.records[i];
-            EXPECT_EQ(std::make_pair(std::u16string(found.fname()), found.n), c.places[i])
+            EXPECT_EQ(std::make_pair(std::u16string(found.fname()), RecordNumber{found.n}), c.places[i])
                 << toUtf8(c.query) << " #" << i;
             EXPECT_EQ(
                 found.fingerprint,

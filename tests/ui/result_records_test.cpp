@@ -34,7 +34,7 @@ TEST_F(ResultTest, EachNamesakeOpensItsOwnRecordInEveryMode)
     start();
     clickMenu(ControlId::nameSearchItem);
     search(u"今川");
-    ASSERT_EQ(window().listBox(ControlId::resultsList).items(),
+    ASSERT_EQ(window().listBox(ControlId::resultsList).items().toStrings(),
               (std::vector<std::u16string>{u"今川義元　1519–1560　かこ", u"今川義元　1500–1560　やわ"}));
     const struct {
         int entry;

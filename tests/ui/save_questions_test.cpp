@@ -130,7 +130,7 @@ TEST_F(SaveQuestionsTest, ResultEntriesTellNamesakesApartByYearsAndGroup)
     start();
     clickMenu(ControlId::nameSearchItem);
     search(u"織田信長");
-    EXPECT_EQ(window().listBox(ControlId::resultsList).items(),
+    EXPECT_EQ(window().listBox(ControlId::resultsList).items().toStrings(),
               (std::vector<std::u16string>{u"織田信長　1534–1582　うお", u"織田信長　–1600　うお", u"織田信長　さそ"}));
 }
 

@@ -171,7 +171,7 @@ TEST_F(SearchTest, AnEraPickListsThatEraFromAllFilesAndLeavesThePromptsMode)
 
     clickMenu(ControlId::eraSearchItem);
     clickMenu(ControlId::eraSearchItem);
-    EXPECT_EQ(window().listBox(ControlId::erasList).items(),
+    EXPECT_EQ(window().listBox(ControlId::erasList).items().toStrings(),
               std::vector<std::u16string>(kEraNames.begin(), kEraNames.end()))
         << "after three opens";
     window().listBox(ControlId::erasList).userSelect(8);  // 安土桃山

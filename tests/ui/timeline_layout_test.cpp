@@ -13,7 +13,7 @@ namespace {
 TimelinePerson lived(std::u16string name, std::optional<double> born, std::optional<double> died,
                      std::u16string diedText = {})
 {
-    return {std::move(name), u"戦国", {}, std::move(diedText), born, died, {}};
+    return {std::move(name), u"戦国", {}, std::move(diedText), born, died, {&kKanaFiles[0], 1, 0}};
 }
 
 std::string names(const std::vector<TimelinePerson>& people)

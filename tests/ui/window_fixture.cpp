@@ -59,7 +59,7 @@ bool WindowTest::allTextBoxesEmpty()
 std::vector<std::u16string> WindowTest::trimmedItems(const ListBox& list)
 {
     std::vector<std::u16string> items;
-    for (const auto& item : list.items())
+    for (const auto& item : list.items().toStrings())
         items.emplace_back(trim(item));
     return items;
 }
@@ -67,7 +67,7 @@ std::vector<std::u16string> WindowTest::trimmedItems(const ListBox& list)
 std::vector<std::u16string> WindowTest::entryNames(const ListBox& list)
 {
     std::vector<std::u16string> names;
-    for (const auto& item : list.items())
+    for (const auto& item : list.items().toStrings())
         names.push_back(item.substr(0, item.find(u'\u3000')));
     return names;
 }

@@ -47,9 +47,9 @@ void Form1::followPutBack(std::u16string_view file, const RecordSnapshot& putBac
 // bytes: one whose record is gone leaves the list, one that moved follows it.
 void Form1::followReplacedFiles()
 {
-    const std::vector<std::u16string> entries = controls_.listBox(ControlId::resultsList).items();
+    const PackedTexts& entries = controls_.listBox(ControlId::resultsList).items();
     std::vector<FoundRecord> kept;
-    std::vector<std::u16string> keptEntries;
+    PackedTexts keptEntries;
     for (std::size_t i = 0; i < results_.size(); ++i) {
         FoundRecord record = results_[i];
         if (!record.pastEnd) {
@@ -59,11 +59,11 @@ void Form1::followReplacedFiles()
             record.n = again->found.n;
         }
         kept.push_back(record);
-        keptEntries.push_back(entries.at(i));
+        keptEntries.push_back(entries[i]);
     }
     results_ = std::move(kept);
     openedEntry_.reset();
-    listResults(keptEntries);
+    listResults(std::move(keptEntries));
 }
 
 }  // namespace sumetora::ui

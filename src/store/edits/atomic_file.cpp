@@ -21,30 +21,50 @@ bool syncFolder(const std::filesystem::path& folder, const ReplaceCalls& calls)
     return fd && calls.sync(fd.get()) == 0;
 }
 
-std::variant<std::string, WriteStatus> writeTemporary(const std::filesystem::path& path, const UniqueFd& old,
-                                                      const ContentWriter& writeContent, const ReplaceCalls& calls)
+std::variant<FilledTemporary, WriteStatus> fillTemporary(const std::filesystem::path& path, const UniqueFd& old,
+                                                         const ContentWriter& writeContent)
 {
-    std::string temporary = temporaryPattern(path);
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
+    FilledTemporary temporary{temporaryPattern(path), {}};
+    temporary.fd = UniqueFd(::mkstemp(temporary.name.data()));
+    if (!temporary.fd)
         return failedCreation(errno);
     struct stat oldInfo {};
     const bool existed = old && ::fstat(old.get(), &oldInfo) == 0;
     if (existed)  // where this process may not set them, the file becomes its own
-        (void)!::fchown(fd, oldInfo.st_uid, oldInfo.st_gid);
+        (void)!::fchown(temporary.fd.get(), oldInfo.st_uid, oldInfo.st_gid);
     const mode_t mode = existed ? oldInfo.st_mode & 07777 : 0644;
+    if (::fchmod(temporary.fd.get(), mode) != 0 || !writeContent(temporary.fd.get())) {
+        const int error = errno;
+        ::unlink(temporary.name.c_str());
+        return failedWrite(error);
+    }
+    // Several temporaries filled one after the other are written to disk
+    // together, rather than each only when it is flushed.
+    (void)::sync_file_range(temporary.fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return temporary;
+}
+
+std::variant<std::string, WriteStatus> flushTemporary(FilledTemporary temporary, const ReplaceCalls& calls)
+{
     std::optional<int> error;  // errno of the first step that failed
-    const auto check = [&](bool succeeded) {
-        if (!succeeded && !error)
-            error = errno;
-    };
-    check(::fchmod(fd, mode) == 0 && writeContent(fd) && calls.sync(fd) == 0);
-    check(::close(fd) == 0);
+    if (calls.sync(temporary.fd.get()) != 0)
+        error = errno;
+    if (::close(temporary.fd.release()) != 0 && !error)
+        error = errno;
     if (error) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary.name.c_str());
         return failedWrite(*error);
     }
-    return temporary;
+    return std::move(temporary.name);
+}
+
+std::variant<std::string, WriteStatus> writeTemporary(const std::filesystem::path& path, const UniqueFd& old,
+                                                      const ContentWriter& writeContent, const ReplaceCalls& calls)
+{
+    auto filled = fillTemporary(path, old, writeContent);
+    if (auto* failure = std::get_if<WriteStatus>(&filled))
+        return *failure;
+    return flushTemporary(std::move(std::get<FilledTemporary>(filled)), calls);
 }
 
 WriteStatus replaceFileAtomically(const std::filesystem::path& path, const UniqueFd& old,

@@ -31,11 +31,25 @@ struct ReplaceCalls {
     int (*renameWithoutReplacing)(const char* from, const char* to) = renameNoReplace;
 };
 
-// Has writeContent fill a new temporary file beside path and flushes it to
-// disk, giving it old's permissions, and its owner and group where the
-// process may set them (0644 and this user's when old is not open). The
-// temporary file is named by temporaryPattern. Returns its name, or why it
-// failed, the temporary then removed.
+// A temporary file beside a file to replace, written but not yet flushed.
+struct FilledTemporary {
+    std::string name;
+    UniqueFd fd;
+};
+
+// Has writeContent fill a new temporary file beside path, named by
+// temporaryPattern, giving it old's permissions, and its owner and group
+// where the process may set them (0644 and this user's when old is not
+// open), and starts its writing to disk without waiting for it. Returns the
+// file, or why it failed, the temporary then removed.
+std::variant<FilledTemporary, WriteStatus> fillTemporary(const std::filesystem::path& path, const UniqueFd& old,
+                                                         const ContentWriter& writeContent);
+
+// Waits until the temporary is on disk and closes it. Returns its name, or
+// why it failed, the temporary then removed.
+std::variant<std::string, WriteStatus> flushTemporary(FilledTemporary temporary, const ReplaceCalls& calls = {});
+
+// fillTemporary, then flushTemporary.
 std::variant<std::string, WriteStatus> writeTemporary(const std::filesystem::path& path, const UniqueFd& old,
                                                       const ContentWriter& writeContent,
                                                       const ReplaceCalls& calls = {});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/edits/atomic_file.h"
 #include "store/edits/batch_journal.h"
 #include "store/edits/copy_range.h"
 #include "store/edits/edit_guard.h"
@@ -79,21 +80,33 @@ EditResult changeFiles(std::span<const FileChange> changes, const ReplaceCalls& 
         for (const JournalEntry& entry : entries)
             (void)calls.unlink(entry.temporary.c_str());
     };
+    // Every temporary is filled before any is flushed, so that the disk
+    // writes them all at once rather than one after the other.
+    std::vector<FilledTemporary> filled;
+    // The refusal of file i; the temporaries from unflushed on are removed
+    // here, the flushed ones are in entries.
+    const auto refuseAt = [&](std::size_t i, WriteStatus failure, std::size_t unflushed) {
+        for (std::size_t k = unflushed; k < filled.size(); ++k)
+            ::unlink(filled[k].name.c_str());
+        removeTemporaries();
+        EditResult refusal = refusedWrite(failure, files[i].path);
+        refusal.file = i;
+        return refusal;
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         const EditTarget& file = files[i];
-        const auto temporary = writeTemporary(
-            file.path, file.fd,
-            [&](int out) {
-                return copyRange(file.fd.get(), out, 0, keptBytes(changes[i], file)) && writeAll(out, changes[i].add);
-            },
-            calls);
-        if (const auto* failure = std::get_if<WriteStatus>(&temporary)) {
-            removeTemporaries();
-            EditResult refusal = refusedWrite(*failure, file.path);
-            refusal.file = i;
-            return refusal;
-        }
-        entries.push_back({file.path, std::get<std::string>(temporary), backupPath(file.path)});
+        auto temporary = fillTemporary(file.path, file.fd, [&](int out) {
+            return copyRange(file.fd.get(), out, 0, keptBytes(changes[i], file)) && writeAll(out, changes[i].add);
+        });
+        if (const auto* failure = std::get_if<WriteStatus>(&temporary))
+            return refuseAt(i, *failure, 0);
+        filled.push_back(std::move(std::get<FilledTemporary>(temporary)));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto flushed = flushTemporary(std::move(filled[i]), calls);
+        if (const auto* failure = std::get_if<WriteStatus>(&flushed))
+            return refuseAt(i, *failure, i + 1);
+        entries.push_back({files[i].path, std::get<std::string>(flushed), backupPath(files[i].path)});
     }
     if (const WriteStatus journal = writeJournal(folder, entries, calls); journal != WriteStatus::written) {
         removeTemporaries();

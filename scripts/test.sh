@@ -38,7 +38,7 @@ if $all; then
   setsid scripts/clang-tidy.sh >"$tidy_log" 2>&1 &
   tidy=$!
   trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
-  step "Running the suite, with clang-tidy over src/ beside it (about 5 minutes on 2 cores; the window tests take the longest)"
+  step "Running the suite, with clang-tidy over src/ beside it (clang-tidy takes the longest: about 8 minutes on 2 cores)"
 else
   step "Running the suite (about 3 minutes on 2 cores; the window tests take the longest)"
 fi

@@ -23,7 +23,7 @@ std::vector<ui::TimelinePerson> everyone()
     for (std::size_t i = 0; i < kEveryone; ++i) {
         const auto born = static_cast<double>(500 + i * 37 % 1360);
         const double died = born + 20 + static_cast<double>(i % 61);
-        people.push_back({std::u16string(kNames[i % 5]), u"戦国", u"", u"", born, died, {}});
+        people.push_back({std::u16string(kNames[i % 5]), u"戦国", u"", u"", born, died, {&kKanaFiles[0], 1, 0}});
     }
     return people;
 }

@@ -145,8 +145,9 @@ void TimelineView::paintChart(QPainter& painter, const ui::ChartPart& part) cons
     const int height = part.pictureHeight();
     for (const ui::BandPlace& band : layout_.bandsIn(left, width)) {
         const auto index = static_cast<std::size_t>(band.band - ui::kEraBands.data());
-        const QRectF area(band.left - left, band.band->inner ? kAxisHeight / 2.0 : 0, band.width,
-                          band.band->inner ? kAxisHeight / 2.0 : height);
+        constexpr double kStrip = ui::TimelineLayout::kAxisStrip;
+        const QRectF area(band.left - left, band.band->inner ? kStrip : 0, band.width,
+                          band.band->inner ? kStrip : height);
         painter.fillRect(area, band.band->inner ? QColor(245, 220, 210) : bandColour(index));
         painter.setPen(QColor(90, 90, 90));
         painter.drawText(area.adjusted(3, 0, 0, 0).topLeft() + QPointF(0, 14), qtString(band.band->name));

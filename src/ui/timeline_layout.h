@@ -117,7 +117,10 @@ public:
     std::vector<std::size_t> rowsShown(double left, int top, double width, int height) const;
 
     static constexpr int kRowHeight = 20;
-    static constexpr int kAxisHeight = 36;  // the year ticks and the era names above the rows
+    // Above the rows: the era names, the names of eras within eras (戦国) and
+    // the year ticks, each on a strip of its own so that none covers another.
+    static constexpr int kAxisStrip = 18;
+    static constexpr int kAxisHeight = 3 * kAxisStrip;
     static constexpr int kNamePadding = 3;
     static constexpr double kMinTickSpacing = 60;
     static constexpr double kMinPixelsPerYear = 0.05;

@@ -150,7 +150,10 @@ void TimelineView::paintChart(QPainter& painter, const ui::ChartPart& part) cons
                           band.band->inner ? kStrip : height);
         painter.fillRect(area, band.band->inner ? QColor(245, 220, 210) : bandColour(index));
         painter.setPen(QColor(90, 90, 90));
-        painter.drawText(area.adjusted(3, 0, 0, 0).topLeft() + QPointF(0, 14), qtString(band.band->name));
+        // A narrow band's name is cut short rather than written over its neighbour's.
+        const QString name = painter.fontMetrics().elidedText(qtString(band.band->name), Qt::ElideRight,
+                                                              static_cast<int>(area.width()) - 4);
+        painter.drawText(area.adjusted(3, 0, 0, 0).topLeft() + QPointF(0, 14), name);
     }
     painter.setPen(QColor(120, 120, 120));
     for (const ui::AxisTick& tick : layout_.ticksIn(left, width)) {

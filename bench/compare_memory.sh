@@ -7,6 +7,8 @@
 #   ÷label  an empty window showing one line of Japanese, which loads the
 #           fonts as the program's window does: what any window that shows
 #           Japanese costs
+# and, for the record, an empty window of the program window's size showing
+# each of its faces at each of its sizes: the least any window like it costs.
 # Usage: bench/compare_memory.sh [BUILD_DIR]    (default build-bench, a Release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,11 +36,14 @@ row() { printf '  %-40s %10s %8s %8s %8s\n' "$@"; }
 
 bare_kb=$(idle_kb kana bare)
 label_kb=$(idle_kb kana label)
+fonts_kb=$(idle_kb kana fonts)
 starter_kb=$(idle_kb starter)
 echo "Resident memory (KB), offscreen, after the first paint and after each search of the phrase 検地:"
 row measure KB "÷bare" "÷label" target
 row "bare window" "$bare_kb"
 row "bare window with a line of Japanese" "$label_kb" "$(ratio "$label_kb" "$bare_kb")"
+row "bare window, the window's size and fonts" "$fonts_kb" "$(ratio "$fonts_kb" "$bare_kb")" \
+  "$(ratio "$fonts_kb" "$label_kb")"
 row "window, starter files, idle" "$starter_kb" "$(ratio "$starter_kb" "$bare_kb")" \
   "$(ratio "$starter_kb" "$label_kb")" "≤ 1.25"
 measure kana | while read -r what count kb; do

@@ -3,19 +3,22 @@
 // 検地 through its controls, as "search N KB". With the argument "bare" an
 // empty Qt window is measured alike, the yardstick of compare.sh; with
 // "label" an empty window showing a line of Japanese, which loads the fonts
-// as the program's window does.
+// as the program's window does; with "fonts" an empty window of the program
+// window's size that shows each of its faces at each of its sizes.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/application_setup.h"
 #include "app/form1_window.h"
 #include "japanese_line.h"
+#include "same_fonts_window.h"
 
 namespace {
 
@@ -66,19 +69,27 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const std::string yardstick = argc > 1 ? argv[1] : "";
+    const auto printIdleAndExit = [] {
+        std::printf("idle %ld\n", residentKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+    };
     if (yardstick == "bare" || yardstick == "label") {
         QWidget window;
         if (yardstick == "label")
             addJapaneseLine(window);
-        new AfterFirstPaint(window, [] {
-            std::printf("idle %ld\n", residentKb());
-            std::fflush(stdout);
-            std::_Exit(0);
-        });
+        new AfterFirstPaint(window, printIdleAndExit);
         window.show();
         return QApplication::exec();
     }
     sumetora::app::setUpApplication(application);
+    if (yardstick == "fonts") {
+        QMainWindow window;
+        setUpSameFontsWindow(window);
+        new AfterFirstPaint(window, printIdleAndExit);
+        window.show();
+        return QApplication::exec();
+    }
     sumetora::app::Form1Window window;
     new AfterFirstPaint(window, [&window] {
         std::printf("idle %ld\n", residentKb());

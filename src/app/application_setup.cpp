@@ -11,6 +11,8 @@
 
 #include "fonts.h"
 #include "lazy_icon_engine.h"
+#include "lazy_standard_icon_style.h"
+#include "picture_file.h"
 
 namespace sumetora::app {
 
@@ -20,15 +22,26 @@ namespace {
 // one; each file is named after its side, iconSIZE.png.
 QIcon programIcon()
 {
-    QList<LazyIconEngine::File> files;
-    for (const QString& file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("icon*.png")})) {
+    QList<QSize> sizes;
+    QStringList paths;
+    // Filtered here: a name filter would start Qt's regular expressions, for nothing else at start.
+    for (const QString& file : QDir(QStringLiteral(":/")).entryList(QDir::Files)) {
+        if (!file.startsWith(u"icon") || !file.endsWith(u".png"))
+            continue;
         bool isNumber = false;
         const int side = QStringView(file).sliced(4, file.size() - 8).toInt(&isNumber);
         if (!isNumber)
             throw std::logic_error("the icon file " + file.toStdString() + " is not named iconSIZE.png");
-        files.append({QSize(side, side), QStringLiteral(":/") + file});
+        sizes.append(QSize(side, side));
+        paths.append(QStringLiteral(":/") + file);
     }
-    return QIcon(new LazyIconEngine(std::move(files)));
+    auto make = [paths] {
+        QIcon icon;
+        for (const QString& path : paths)
+            icon.addPixmap(QPixmap::fromImage(readPicture(path)));
+        return icon;
+    };
+    return QIcon(new LazyIconEngine(make, std::move(sizes)));
 }
 
 }  // namespace
@@ -43,6 +56,7 @@ void setUpApplication(QApplication& application)
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    QApplication::setStyle(new LazyStandardIconStyle);
     QApplication::setFont(applicationFont());
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("sumetora"));

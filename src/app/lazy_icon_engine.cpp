@@ -5,16 +5,16 @@
 
 namespace sumetora::app {
 
-LazyIconEngine::LazyIconEngine(QList<File> files) : files_(std::move(files)) {}
-
-const QIcon& LazyIconEngine::loaded()
+LazyIconEngine::LazyIconEngine(std::function<QIcon()> make, QList<QSize> sizes)
+    : make_(std::move(make)), sizes_(std::move(sizes))
 {
-    if (!loaded_) {
-        loaded_.emplace();
-        for (const File& file : files_)
-            loaded_->addFile(file.path);
-    }
-    return *loaded_;
+}
+
+const QIcon& LazyIconEngine::made()
+{
+    if (!made_)
+        made_ = make_();
+    return *made_;
 }
 
 void LazyIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
@@ -27,7 +27,7 @@ void LazyIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
 QPixmap LazyIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
     // The size is already in device pixels: a ratio of 1 keeps QIcon from scaling it again.
-    return loaded().pixmap(size, 1.0, mode, state);
+    return made().pixmap(size, 1.0, mode, state);
 }
 
 QSize LazyIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -37,12 +37,10 @@ QSize LazyIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::Sta
 
 QList<QSize> LazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
 {
-    // The files stand for the normal, off look; the others are drawn from it.
-    QList<QSize> sizes;
-    if (mode == QIcon::Normal && state == QIcon::Off)
-        for (const File& file : files_)
-            sizes << file.size;
-    return sizes;
+    if (sizes_.isEmpty())
+        return made().availableSizes(mode, state);
+    // The known sizes stand for the normal, off look; the others are drawn from it.
+    return mode == QIcon::Normal && state == QIcon::Off ? sizes_ : QList<QSize>();
 }
 
 QIconEngine* LazyIconEngine::clone() const { return new LazyIconEngine(*this); }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include "picture_file.h"
+
 namespace sumetora::app {
 
 namespace {
@@ -25,7 +27,7 @@ std::shared_future<QImage> decodeInBackground(const QString& resource)
     // A missing picture is reported at once, with the window, not in its first paint.
     if (!QFile::exists(resource))
         reportMissing(resource);
-    return std::async(std::launch::async, [resource] { return QImage(resource); });
+    return std::async(std::launch::async, [resource] { return readPicture(resource); });
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ QString doubleSizeResource(const QString& resource)
 }
 
 SharpPicture::SharpPicture(const QString& resource)
-    : resource_(resource), designed_(checked(QPixmap(resource), resource))
+    : resource_(resource), designed_(checked(QPixmap::fromImage(readPicture(resource)), resource))
 {
 }
 
@@ -60,7 +62,7 @@ const QPixmap& SharpPicture::forRatio(qreal devicePixelRatio) const
         return designed();
     if (doubled_.isNull()) {
         const QString doubled = doubleSizeResource(resource_);
-        doubled_ = checked(QPixmap(doubled), doubled);
+        doubled_ = checked(QPixmap::fromImage(readPicture(doubled)), doubled);
         // Said outright: Qt reads the ratio from "@2x" only unless told not to.
         doubled_.setDevicePixelRatio(2);
     }

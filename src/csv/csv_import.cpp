@@ -202,18 +202,6 @@ private:
     ImportPlan plan_;
 };
 
-}  // namespace
-
-std::int64_t ImportPlan::people() const
-{
-    std::int64_t total = 0;
-    for (const ImportedFile& file : files)
-        total += file.people;
-    return total;
-}
-
-namespace {
-
 // The rows after the header read on both cores: halves.first here, halves.second
 // on a second thread, joined in their order. Should the first half fail to
 // read, its error is the first of the file, and the second half is dropped.
@@ -236,6 +224,14 @@ ImportPlan planHalves(Importer importer, const CsvHalves& halves)
 }
 
 }  // namespace
+
+std::int64_t ImportPlan::people() const
+{
+    std::int64_t total = 0;
+    for (const ImportedFile& file : files)
+        total += file.people;
+    return total;
+}
 
 ImportPlan planImport(std::string_view csvBytes)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 #include "csv_columns.h"
 #include "csv_reader.h"
@@ -51,6 +52,31 @@ public:
             readHeader(row);
         else if (headerKnown_)
             readPerson(row);
+    }
+
+    bool headerKnown() const { return headerKnown_; }
+
+    // An importer that has read the same header and nothing else, for the
+    // rows read at the same time as this one's.
+    Importer withSameHeader() const
+    {
+        Importer other(*this);
+        other.plan_ = {};
+        return other;
+    }
+
+    // Takes the rows that later read after this one's, counting their lines from
+    // 1: they begin after line linesBefore.
+    void join(Importer&& later, std::int64_t linesBefore)
+    {
+        for (std::size_t i = 0; i < perFile_.size(); ++i) {
+            perFile_[i].records += later.perFile_[i].records;
+            perFile_[i].people += later.perFile_[i].people;
+        }
+        for (ImportProblem& problem : later.plan_.problems) {
+            problem.line += linesBefore;
+            plan_.problems.push_back(std::move(problem));
+        }
     }
 
     ImportPlan finish(std::optional<CsvReadError> error, bool sawRows) &&
@@ -176,6 +202,27 @@ private:
     ImportPlan plan_;
 };
 
+// The rows after the header read on both cores: halves.first here, halves.second
+// on a second thread, joined in their order. Should the first half fail to
+// read, its error is the first of the file, and the second half is dropped.
+ImportPlan planHalves(Importer importer, const CsvHalves& halves)
+{
+    const std::int64_t headLines = linesIn(halves.head);
+    Importer later = importer.withSameHeader();
+    auto laterRead = std::async(std::launch::async, [&] {
+        return readCsvText(halves.second, 1, [&](const CsvRow& row) { later.readRow(row); });
+    });
+    const auto error = readCsvText(halves.first, headLines + 1, [&](const CsvRow& row) { importer.readRow(row); });
+    const std::int64_t linesBefore = headLines + linesIn(halves.first);
+    auto laterError = laterRead.get();
+    if (error)
+        return std::move(importer).finish(error, true);
+    importer.join(std::move(later), linesBefore);
+    if (laterError)
+        laterError->line += linesBefore;
+    return std::move(importer).finish(laterError, true);
+}
+
 }  // namespace
 
 std::int64_t ImportPlan::people() const
@@ -189,12 +236,27 @@ std::int64_t ImportPlan::people() const
 ImportPlan planImport(std::string_view csvBytes)
 {
     Importer importer(static_cast<std::size_t>(std::ranges::count(csvBytes, '\n')) + 1);
+    const auto text = csvText(csvBytes);
+    if (const auto* error = std::get_if<CsvReadError>(&text))
+        return std::move(importer).finish(*error, false);
+    const std::string_view rows = std::get<std::string_view>(text);
     bool sawRows = false;
-    const auto error = readCsv(csvBytes, [&](const CsvRow& row) {
+    const auto readRow = [&](const CsvRow& row) {
         sawRows = true;
         importer.readRow(row);
-    });
-    return std::move(importer).finish(error, sawRows);
+    };
+    const auto halves = splitCsvText(rows);
+    if (!halves) {
+        const auto error = readCsvText(rows, 1, readRow);
+        return std::move(importer).finish(error, sawRows);
+    }
+    (void)readCsvText(halves->head, 1, readRow);  // blank lines and one plain row: nothing to refuse
+    if (!importer.headerKnown()) {
+        // No row after it is imported; only a fault in reading them is told.
+        const auto error = readCsvText(rows.substr(halves->head.size()), linesIn(halves->head) + 1, readRow);
+        return std::move(importer).finish(error, sawRows);
+    }
+    return planHalves(std::move(importer), *halves);
 }
 
 ImportPlan planImportRows(const std::function<void(const RowVisitor&)>& readRows)

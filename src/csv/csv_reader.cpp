@@ -1,5 +1,6 @@
 #include "csv_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 
@@ -10,6 +11,9 @@ namespace sumetora::csv {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Below this size a second thread costs more than it saves.
+constexpr std::size_t kWorthSplitting = 1 << 20;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -57,7 +61,6 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes)
 // begins: a character is never cut, so each half is checked as it stands.
 std::optional<std::size_t> firstInvalidUtf8OnTwoCores(std::string_view bytes)
 {
-    constexpr std::size_t kWorthSplitting = 1 << 20;
     if (bytes.size() < kWorthSplitting)
         return firstInvalidUtf8(bytes);
     std::size_t half = bytes.size() / 2;
@@ -191,29 +194,86 @@ private:
 
 }  // namespace
 
-std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& visit)
+std::variant<std::string_view, CsvReadError> csvText(std::string_view bytes)
 {
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
     if (const auto bad = firstInvalidUtf8OnTwoCores(bytes))
         return CsvReadError{CsvReadError::Kind::notUtf8, lineOf(bytes, *bad)};
+    return bytes;
+}
+
+std::optional<CsvReadError> readCsvText(std::string_view text, std::int64_t firstLine, const RowVisitor& visit)
+{
     RowCollector collector{visit};
+    collector.line = firstLine - 1;
     Parser parser;
     // Fed a line at a time, so that each row knows the line it begins on.
-    while (!bytes.empty()) {
-        const std::size_t end = firstLineLength(bytes);
-        const std::string_view line = bytes.substr(0, end);
+    while (!text.empty()) {
+        const std::size_t end = firstLineLength(text);
+        const std::string_view line = text.substr(0, end);
         const bool betweenRows = collector.awaitingRow;  // the parser holds nothing of a row
         collector.beginLine(line);
         if (betweenRows && line.find('"') == std::string_view::npos)
             collector.readPlainRow(line);
         else if (!parser.parse(line, collector))
             return CsvReadError{CsvReadError::Kind::misplacedQuote, collector.line};
-        bytes.remove_prefix(end);
+        text.remove_prefix(end);
     }
     if (!parser.finish(collector))
         return CsvReadError{CsvReadError::Kind::unclosedQuote, collector.row.line};
     return std::nullopt;
+}
+
+std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& visit)
+{
+    const auto text = csvText(bytes);
+    if (const auto* error = std::get_if<CsvReadError>(&text))
+        return *error;
+    return readCsvText(std::get<std::string_view>(text), 1, visit);
+}
+
+std::int64_t linesIn(std::string_view text)
+{
+    // Every LF ends a line, and so does a CR that no LF follows.
+    std::int64_t lines = std::ranges::count(text, '\n');
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            ++lines;
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+        ++lines;  // the last line, without an end
+    return lines;
+}
+
+std::optional<CsvHalves> splitCsvText(std::string_view text)
+{
+    if (text.size() < kWorthSplitting)
+        return std::nullopt;
+    std::size_t headEnd = 0;
+    while (headEnd < text.size() && isBlankLine(text.substr(headEnd, firstLineLength(text.substr(headEnd)))))
+        headEnd += firstLineLength(text.substr(headEnd));
+    const std::string_view header = text.substr(headEnd, firstLineLength(text.substr(headEnd)));
+    if (header.find('"') != std::string_view::npos)
+        return std::nullopt;  // a header over several lines: read on one core
+    headEnd += header.size();
+    // A quoted field holds an odd count of quotes at each line end within
+    // it; after a row that reads, the count is even.
+    std::size_t at = std::max(headEnd, text.size() / 2);
+    auto quotes = std::count(text.begin() + static_cast<std::ptrdiff_t>(headEnd),
+                             text.begin() + static_cast<std::ptrdiff_t>(at), '"');
+    for (;;) {
+        const std::size_t newline = text.find('\n', at);
+        if (newline == std::string_view::npos)
+            return std::nullopt;
+        quotes += std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                             text.begin() + static_cast<std::ptrdiff_t>(newline), '"');
+        at = newline + 1;
+        if (quotes % 2 == 0)
+            break;
+    }
+    if (at == text.size())
+        return std::nullopt;
+    return CsvHalves{text.substr(0, headEnd), text.substr(headEnd, at - headEnd), text.substr(at)};
 }
 
 }  // namespace sumetora::csv

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace sumetora::csv {
@@ -35,5 +36,27 @@ using RowVisitor = std::function<void(const CsvRow& row)>;
 // Empty lines are no rows. Hands every row to visit, in order, until the
 // first error; nothing at all when the bytes are not UTF-8.
 std::optional<CsvReadError> readCsv(std::string_view bytes, const RowVisitor& visit);
+
+// The text of a CSV file without its byte order mark, or notUtf8 where it is
+// not UTF-8: what readCsv reads.
+std::variant<std::string_view, CsvReadError> csvText(std::string_view bytes);
+
+// readCsv over part of csvText's text that begins between rows, its first
+// line numbered firstLine.
+std::optional<CsvReadError> readCsvText(std::string_view text, std::int64_t firstLine, const RowVisitor& visit);
+
+// The lines of text as readCsv counts them.
+std::int64_t linesIn(std::string_view text);
+
+// csvText's text cut in three, to be read on two cores: head, its blank lines
+// and a header row on one line without quotes; first; and second, which
+// begins near the middle at a line end after which the quotes of first are
+// even. When first reads without error, second therefore begins a row.
+struct CsvHalves {
+    std::string_view head;
+    std::string_view first;
+    std::string_view second;
+};
+std::optional<CsvHalves> splitCsvText(std::string_view text);
 
 }  // namespace sumetora::csv

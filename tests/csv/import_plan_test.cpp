@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,68 @@ TEST(ImportPlan, BytesThatAreNotUtf8AreToldOnTheirLineAnywhereInALargeFile)
     };
     for (const auto& c : cases)
         EXPECT_EQ(planImport(c.csv).problems, (std::vector<ImportProblem>{{c.line, u"", notUtf8}}));
+}
+
+// Large files are planned on two cores; the plan must be the one a single
+// pass over the same rows makes, with the same lines and faults in order.
+ImportPlan planOnOneCore(const std::string& csv)
+{
+    std::optional<CsvReadError> error;
+    ImportPlan plan = planImportRows([&](const RowVisitor& visit) { error = readCsv(csv, visit); });
+    if (error)
+        plan.problems.push_back(
+            {error->line, u"", error->kind == CsvReadError::Kind::unclosedQuote ? unclosedQuote : misplacedQuote});
+    return plan;
+}
+
+// Rows bound for several files, some quoted, some faulty, ended by lineEnd.
+std::string mixedRows(std::size_t count, std::string_view lineEnd)
+{
+    const std::string_view rows[] = {
+        "勝海舟,かつかいしゅう",
+        "\"織田,信長\",おだのぶなが",
+        "坂本龍馬,さかもとりょうま",
+        "\"\"\"家康\"\"\",とくがわいえやす",
+        "北条,ほうじょう,やわ.txt",
+        "山本,やまもと,わを.txt",
+        "",
+        "\"複数\n行\",まつだいら",
+    };
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        (text += rows[i % std::size(rows)]) += lineEnd;
+    return text;
+}
+
+TEST(ImportPlan, ALargeFileIsPlannedAsOnePassWouldPlanIt)
+{
+    const std::string header = "名前,読み,ファイル\n";
+    // A quoted field of many lines across the middle, its quotes odd at each of them.
+    const std::string longField = "\"" + [] {
+        std::string lines;
+        for (int i = 0; i < 40000; ++i)
+            lines += "\"\"あ\"\"\n";
+        return lines;
+    }() + "\",あ\n";
+    const std::string cases[] = {
+        header + mixedRows(30000, "\n") + longField + mixedRows(30000, "\r\n"),
+        "\xEF\xBB\xBF\r\n\r\n" + header + mixedRows(30000, "\r") + mixedRows(30000, "\r\n"),
+        header + mixedRows(50000, "\n") + "勝\"海舟,かつ\n" + mixedRows(100, "\n"),
+        header + mixedRows(10000, "\n") + "勝\"海舟,かつ\n" + mixedRows(50000, "\n"),
+        header + mixedRows(50000, "\n") + "\"勝海舟,かつ\n" + mixedRows(100, "\n"),
+        "読みがな,なまえ\n" + mixedRows(50000, "\n") + "勝\"海舟,かつ\n" + mixedRows(100, "\n"),
+    };
+    for (const std::string& csv : cases) {
+        const ImportPlan plan = planImport(csv);
+        const ImportPlan expected = planOnOneCore(csv);
+        EXPECT_EQ(plan.problems, expected.problems);
+        ASSERT_EQ(plan.files.size(), expected.files.size());
+        for (std::size_t i = 0; i < plan.files.size(); ++i) {
+            EXPECT_EQ(plan.files[i].file, expected.files[i].file);
+            EXPECT_EQ(plan.files[i].people, expected.files[i].people);
+            EXPECT_TRUE(plan.files[i].records == expected.files[i].records) << toUtf8(plan.files[i].file->fileName);
+        }
+    }
 }
 
 }  // namespace

@@ -145,7 +145,10 @@ BM_TextSearch/all_fields 検地
 BM_Erasearch 安土桃山
 BM_WindowSearch/name 織田
 BM_WindowSearch/phrase 検地
+BM_WindowSearch/alias 丸
+BM_WindowSearch/works 政宗
 BM_WindowSearch/all_fields 検地
+BM_WindowEraSearch 安土桃山
 QUERIES
 for b in BM_TextSearch/reading BM_FindMovedRecord; do
   goal "$b" "$(bench_median "$work/search.csv" "$b")"

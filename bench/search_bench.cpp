@@ -5,12 +5,16 @@
 #include "search/found_record.h"
 #include "search/record_field.h"
 #include "search/textsearch.h"
+#include "store/format/cp932_codec.h"
 
 namespace sumetora {
 namespace {
 
 // A result entry of the name alone.
-std::u16string nameEntry(const KanaFile&, std::string_view record) { return trimmedName(record); }
+void nameEntry(const KanaFile&, std::string_view record, std::u16string& entry)
+{
+    Cp932Codec::instance().decode(trimmedField(record, FieldId::namae), entry);
+}
 
 // The queries compare.sh hands to grep and ripgrep as well.
 void BM_TextSearch(benchmark::State& state, SearchMode mode, std::u16string query)

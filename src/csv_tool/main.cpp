@@ -63,11 +63,11 @@ bool enterFolder(const std::filesystem::path& folder)
 }
 
 // Each person found is listed as the row the export writes for them.
-std::u16string csvRowEntry(const KanaFile& file, std::string_view record)
+void csvRowEntry(const KanaFile& file, std::string_view record, std::u16string& entry)
 {
     std::string row;
     csv::appendCsvRow(row, file.fileName, record);
-    return fromUtf8(row);
+    entry = fromUtf8(row);
 }
 
 int writePeople(const LifeSearchResult& people)

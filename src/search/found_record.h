@@ -51,9 +51,12 @@ struct FoundRecord {
     bool operator==(const FoundRecord& other) const;
 };
 
-// The entry of the result list for a record of file, made from its bytes
-// while the search holds them. Called on several threads at once.
-using EntryMaker = std::function<std::u16string(const KanaFile& file, std::string_view record)>;
+// Writes the entry of the result list for a record of file into entry,
+// replacing what it held, from the record's bytes while the search holds
+// them. A search hands the same string over for each record it finds, so a
+// hundred thousand entries cost no string each. Called on several threads at
+// once, each with a string of its own.
+using EntryMaker = std::function<void(const KanaFile& file, std::string_view record, std::u16string& entry)>;
 
 // What a search found: the records in file then record order, and the entry
 // of each, at the same index.

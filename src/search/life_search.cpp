@@ -36,12 +36,15 @@ LifeSearchResult peopleLiving(const std::function<bool(const LifeSpan&)>& wanted
 {
     std::vector<Living> living;
     LifeSearchResult result;
+    std::u16string entry;
     visitPeople([&](const KanaFile& file, RecordNumber n, std::string_view record) {
         const auto span = lifeSpan(record);
         if (!span && !trimmedField(record, FieldId::namae).empty())
             ++result.withoutYears;
-        if (span && wanted(*span))
-            living.push_back({*span, {&file, n, fingerprintOf(record), false}, entryOf(file, record)});
+        if (span && wanted(*span)) {
+            entryOf(file, record, entry);
+            living.push_back({*span, {&file, n, fingerprintOf(record), false}, entry});
+        }
     });
     std::ranges::stable_sort(living, {}, [](const Living& person) { return person.span.born; });
     std::size_t characters = 0;

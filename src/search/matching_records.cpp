@@ -16,13 +16,15 @@ namespace {
 FoundRecords recordsIn(const KanaFile& file, const RecordFilter& filter, const EntryMaker& entryOf)
 {
     FoundRecords found;
+    std::u16string entry;
     RecordNumber endRecord = 0;
     // A file that cannot be read adds what was read of it, if anything.
     (void)scanfile(file.fileName, [&](RecordNumber n, std::string_view record) {
         endRecord = n;
         if (filter(record)) {
             found.records.push_back({&file, n, fingerprintOf(record), false});
-            found.entries.push_back(entryOf(file, record));
+            entryOf(file, record, entry);
+            found.entries.push_back(entry);
         }
     });
     if (!found.records.empty() && found.records.back().n == endRecord)

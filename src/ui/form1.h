@@ -167,7 +167,7 @@ private:
     std::vector<TimelinePerson> timelinePeople() const;
 
     // The result list (result_entries.cpp)
-    static std::u16string resultEntry(const KanaFile& file, std::string_view record);
+    static void resultEntry(const KanaFile& file, std::string_view record, std::u16string& entry);
     void listResults(PackedTexts entries);
     void followOverwrite(std::u16string_view file, const RecordSnapshot& before, const RecordSnapshot& after);
     void forgetResult(int entry);

@@ -228,16 +228,11 @@ inline std::u16string namesakeQuestion(std::u16string_view name, std::u16string_
 
 // A result entry: the name first, so that typing a name finds it in the list,
 // then the years and the group, so that namesakes are told apart:
-// 織田信長　1534–1582　あい. Years both unknown are left out.
-inline std::u16string resultEntry(std::u16string_view name, std::u16string_view born, std::u16string_view died,
-                                  std::u16string_view group)
-{
-    constexpr std::u16string_view gap = u"\u3000";
-    std::u16string entry(name);
-    if (!born.empty() || !died.empty())
-        entry += std::u16string(gap) + std::u16string(born) + u"–" + std::u16string(died);
-    return entry + std::u16string(gap) + std::u16string(group);
-}
+// 織田信長　1534–1582　あい. Years both unknown are left out. The entry is
+// put together in result_entries.cpp from these, straight from the record's
+// bytes: a search lists a hundred thousand.
+inline constexpr std::u16string_view kEntryGap = u"\u3000";
+inline constexpr std::u16string_view kEntryYearsDash = u"–";
 
 // The status line (status_line.h): what a save did, and what is in view.
 inline std::u16string registeredNews(std::u16string_view name, std::u16string_view group)

@@ -9,13 +9,23 @@ namespace sumetora::ui {
 
 // List2 shows a record by its trimmed name, years and group. The all-zero
 // read past a file's end stands for nobody and is listed blank.
-std::u16string Form1::resultEntry(const KanaFile& file, std::string_view record)
+void Form1::resultEntry(const KanaFile& file, std::string_view record, std::u16string& entry)
 {
+    entry.clear();
     if (record.find_first_not_of('\0') == std::string_view::npos)
-        return {};
+        return;
     const Cp932Codec& codec = Cp932Codec::instance();
-    return ui::resultEntry(trimmedName(record), codec.decode(trimmedField(record, FieldId::seinen)),
-                           codec.decode(trimmedField(record, FieldId::botunen)), groupName(file.fileName));
+    codec.appendDecoded(trimmedField(record, FieldId::namae), entry);
+    const std::string_view born = trimmedField(record, FieldId::seinen);
+    const std::string_view died = trimmedField(record, FieldId::botunen);
+    if (!born.empty() || !died.empty()) {
+        entry += kEntryGap;
+        codec.appendDecoded(born, entry);
+        entry += kEntryYearsDash;
+        codec.appendDecoded(died, entry);
+    }
+    entry += kEntryGap;
+    entry += groupName(file.fileName);
 }
 
 void Form1::listResults(PackedTexts entries)
@@ -35,10 +45,12 @@ void Form1::followOverwrite(std::u16string_view file, const RecordSnapshot& befo
     if (std::ranges::none_of(results_, followed))
         return;
     PackedTexts entries = controls_.listBox(ControlId::resultsList).items();
+    std::u16string entry;
     for (std::size_t i = 0; i < results_.size(); ++i) {
         if (followed(results_[i])) {
             results_[i].fingerprint = fingerprintOf(after.bytes);
-            entries.replace(i, resultEntry(*results_[i].file, after.bytes));
+            resultEntry(*results_[i].file, after.bytes, entry);
+            entries.replace(i, entry);
         }
     }
     listResults(std::move(entries));

@@ -46,6 +46,9 @@ TEST(RecordField, CutAtTheFirstZeroAndTrimmedOfAsciiSpaces)
         {FieldId::bikou, "abcdefg h", "abcdefg h"},
         {FieldId::bikou, std::string(199, 'x'), std::string(199, 'x')},
         {FieldId::bikou, " " + std::string(199, 'x'), std::string(199, 'x')},
+        {FieldId::bikou, std::string(184, 'x'), std::string(184, 'x')},  // sixteen spaces after it, no more
+        {FieldId::bikou, std::string(183, 'x'), std::string(183, 'x')},
+        {FieldId::bikou, "x" + std::string(20, ' ') + "y", "x" + std::string(20, ' ') + "y"},
         {FieldId::betu, "\x8e\x4f\x98\x59", "\x8e\x4f\x98\x59" + std::string(36, ' ') + "\r\n"},  // 三郎
     };
     for (const auto& c : cases)

@@ -20,7 +20,7 @@ inline FieldTexts person(std::u16string kubun, std::u16string namae, std::u16str
 
 // Result entries as "[name][name]", so that a failure reads as the list would.
 // A result entry of the name alone.
-inline std::u16string nameEntry(const KanaFile&, std::string_view record) { return trimmedName(record); }
+inline void nameEntry(const KanaFile&, std::string_view record, std::u16string& entry) { entry = trimmedName(record); }
 
 inline std::string shown(const std::vector<std::u16string>& names)
 {

@@ -57,8 +57,13 @@ TEST(Cp932Codec, BadBytesDecodeToOneReplacementEach)
         {"\x1a\x1c\x7f\\~", u"\x1a\x1c\x7f\\~"},  // control bytes and ASCII as they are
         {"\xb1\xdd", u"ｱﾝ"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Cp932Codec::instance().decode(c.bytes), c.text) << c.bytes;
+        // Added after text already there, which stays as it was.
+        std::u16string added = u"前";
+        Cp932Codec::instance().appendDecoded(c.bytes, added);
+        EXPECT_EQ(added, u"前" + c.text) << c.bytes;
+    }
 }
 
 // glibc iconv's strict encoding of one UTF-16 unit; nullopt where it refuses.

@@ -17,11 +17,18 @@ std::u16string Cp932Codec::decode(std::string_view bytes) const
 
 void Cp932Codec::decode(std::string_view bytes, std::u16string& text) const
 {
+    text.clear();
+    appendDecoded(bytes, text);
+}
+
+void Cp932Codec::appendDecoded(std::string_view bytes, std::u16string& text) const
+{
     // Written through a pointer into room for one character per byte, the
     // most there can be, then cut to what was written: a list of a full file
     // decodes tens of thousands of names before the window first shows.
-    text.resize(bytes.size());
-    char16_t* out = text.data();
+    const std::size_t before = text.size();
+    text.resize(before + bytes.size());
+    char16_t* out = text.data() + before;
     for (std::size_t at = 0; at < bytes.size();) {
         const auto head = static_cast<unsigned char>(bytes[at]);
         if (isLeadByte(head) && at + 1 < bytes.size()) {

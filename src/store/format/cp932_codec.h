@@ -26,6 +26,8 @@ public:
     std::u16string decode(std::string_view bytes) const;
     // The same into text, replacing its content and reusing its storage.
     void decode(std::string_view bytes, std::u16string& text) const;
+    // The same added to the end of text.
+    void appendDecoded(std::string_view bytes, std::u16string& text) const;
 
     // How many bytes the character at the head of bytes (not empty) takes:
     // 2 for a lead byte with a valid trail, else 1. A bad pair costs only its

@@ -22,10 +22,11 @@ using RecordFilterMaker = std::function<RecordFilter()>;
 using FieldTest = std::function<bool(std::string_view field)>;
 using FieldTestMaker = std::function<FieldTest()>;
 
-// The records that scanfile hands over and the filter passes, files in the
-// order given, records in file order, each with its entry; the read that ends
-// a file's scan is among them, marked pastEnd, when it passes. Returns when
-// every file has been searched.
+// The records that a scan of each file hands over (scanRecords) and the
+// filter passes, files in the order given, records in file order, each with
+// its entry; the read that ends a file's scan is among them, marked pastEnd,
+// when it passes. Both cores search, a part of a file at a time. Returns
+// when every file has been searched.
 FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter,
                              const EntryMaker& entryOf);
 

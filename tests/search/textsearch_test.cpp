@@ -231,5 +231,23 @@ TEST(TextSearchOrder, NamesFollowTheCatalogueWhicheverFileFinishesFirst)
     EXPECT_EQ(shown(textsearch(SearchMode::name, u"織田", fixture::nameEntry).found), shown(expected));
 }
 
+// A long file is searched in parts on both cores: its hits still come in
+// record order, each with its own number, however the parts fall.
+TEST(TextSearchOrder, HitsOfALongFileComeInRecordOrder)
+{
+    fixture::TempFolder folder;
+    std::vector<FieldTexts> crowd(10000, fixture::person(u"江戸", u"大田南畝", u"おおたなんぽ", u"", u"", u""));
+    std::vector<RecordNumber> expected;
+    for (RecordNumber n = 1; n <= 10000; n += 499) {
+        crowd[static_cast<std::size_t>(n - 1)] = fixture::person(u"戦国", u"織田信長", u"おだのぶなが", u"", u"", u"");
+        expected.push_back(n);
+    }
+    fixture::writePersons("あい.txt", crowd);
+    std::vector<RecordNumber> numbers;
+    for (const FoundRecord& found : textsearch(SearchMode::name, u"織田", fixture::nameEntry).found.records)
+        numbers.push_back(found.n);
+    EXPECT_EQ(numbers, expected);
+}
+
 }  // namespace
 }  // namespace sumetora

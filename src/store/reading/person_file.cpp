@@ -7,7 +7,7 @@
 
 #include "store/posix/fd_io.h"
 #include "store/posix/regular_file.h"
-#include "store/reading/record_scan.h"
+#include "store/reading/kana_file_records.h"
 
 namespace sumetora {
 
@@ -40,17 +40,8 @@ RecordBytes PersonFile::readBytes(RecordNumber n) const
 
 bool scanRecords(const std::filesystem::path& path, const RecordVisitor& visit)
 {
-    const UniqueFd fd = openForReading(path);
-    if (!fd)
-        return false;
-    return scanRecordBlocks(fd.get(), [&](RecordNumber n, std::string_view record) {
-        if (record.size() == kRecordSize)
-            return visit(n, record);
-        // The short read that ends the loop: what is left, zero-filled.
-        std::string last(record);
-        last.resize(kRecordSize, '\0');
-        visit(n, last);
-    });
+    const KanaFileRecords records(path);
+    return records.visit(1, records.wholeRecords(), visit) && records.visitEnd(visit);
 }
 
 }  // namespace sumetora

@@ -42,8 +42,9 @@ private:
 // Hands every record of the file to visit, in order, as a read loop ending on
 // the first short read would meet them: the records the file holds, then the short one
 // that ends the loop (zero-filled; all zero when the file ends on a whole
-// record). Reads in large blocks. Returns false when the file could not be
-// opened or read; the records met before that have been visited.
+// record). Reads the records where they lie (kana_file_records.h). Returns
+// false when the file could not be opened or read, or lost bytes while it was
+// read; the records met before that have been visited.
 using RecordVisitor = std::function<void(RecordNumber n, std::string_view record)>;
 [[nodiscard]] bool scanRecords(const std::filesystem::path& path, const RecordVisitor& visit);
 

@@ -1,0 +1,76 @@
+#include "store/reading/kana_file_records.h"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "store/posix/fd_io.h"
+#include "store/posix/regular_file.h"
+#include "store/reading/block_size.h"
+
+namespace sumetora {
+
+KanaFileRecords::KanaFileRecords(const std::filesystem::path& path)
+{
+    auto opened = openRegularFile(path, O_RDONLY | O_CREAT);
+    auto* file = std::get_if<RegularFile>(&opened);
+    if (!file)
+        return;
+    fd_ = std::move(file->fd);
+    size_ = file->size;
+    wholeRecords_ = static_cast<RecordNumber>(size_ / kRecordSize);
+    mapping_ = std::make_unique<const ReadOnlyMapping>(fd_.get(), size_);
+}
+
+bool KanaFileRecords::visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit) const
+{
+    if (!isOpen())
+        return false;
+    last = std::min(last, wholeRecords_);
+    if (!mapping_->isMapped())
+        return readInBlocks(first, last, visit);
+    const char* bytes = mapping_->bytes().data();
+    for (RecordNumber n = first; n <= last; ++n) {
+        if (mapping_->cutShort())
+            return false;
+        visit(n, std::string_view(bytes + recordOffset(n), kRecordSize));
+    }
+    return !mapping_->cutShort();
+}
+
+bool KanaFileRecords::readInBlocks(RecordNumber first, RecordNumber last, const RecordVisitor& visit) const
+{
+    const auto storage = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    for (RecordNumber n = first; n <= last;) {
+        const auto records = std::min<RecordNumber>(kBlockRecords, last - n + 1);
+        const std::span<char> block(storage.get(), static_cast<std::size_t>(records) * kRecordSize);
+        if (readFully(fd_.get(), recordOffset(n), block) != block.size())
+            return false;
+        for (RecordNumber i = 0; i < records; ++i, ++n)
+            visit(n, std::string_view(block.data() + i * kRecordSize, kRecordSize));
+    }
+    return true;
+}
+
+bool KanaFileRecords::visitEnd(const RecordVisitor& visit) const
+{
+    if (!isOpen())
+        return false;
+    const RecordNumber n = wholeRecords_ + 1;
+    std::string record(kRecordSize, '\0');
+    const std::size_t left = size_ - recordOffset(n);
+    if (mapping_->isMapped()) {
+        mapping_->bytes().copy(record.data(), left, recordOffset(n));
+        if (mapping_->cutShort())
+            return false;
+    } else if (left > 0 && readFully(fd_.get(), recordOffset(n), std::span(record.data(), left)) != left) {
+        return false;
+    }
+    visit(n, record);
+    return true;
+}
+
+}  // namespace sumetora

@@ -8,7 +8,6 @@
 
 #include "record_field.h"
 #include "store/format/kana_catalogue.h"
-#include "store/reading/kana_file_records.h"
 
 namespace sumetora {
 
@@ -42,7 +41,7 @@ std::vector<Part> partsOf(std::span<const KanaFileRecords> records)
 }
 
 FoundRecords recordsIn(const KanaFile& file, const KanaFileRecords& records, const Part& part,
-                       const RecordFilter& filter, const EntryMaker& entryOf)
+                       const RecordFilter& filter, RecordPart read, const EntryMaker& entryOf)
 {
     FoundRecords found;
     std::u16string entry;
@@ -56,7 +55,7 @@ FoundRecords recordsIn(const KanaFile& file, const KanaFileRecords& records, con
         };
     };
     // A file that cannot be read adds what was read of it, if anything.
-    if (records.visit(part.first, part.last, keep(false)) && part.endsFile)
+    if (records.visit(part.first, part.last, keep(false), read) && part.endsFile)
         (void)records.visitEnd(keep(true));
     return found;
 }
@@ -106,10 +105,11 @@ FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilter
     std::atomic<std::size_t> nextPart{0};
     const auto searchParts = [&](const RecordFilter& filter) {
         for (std::size_t i; (i = nextPart++) < parts.size();)
-            perPart[i] = recordsIn(files[parts[i].file], records[parts[i].file], parts[i], filter, entryOf);
+            perPart[i] =
+                recordsIn(files[parts[i].file], records[parts[i].file], parts[i], filter, makeFilter.read, entryOf);
     };
     std::vector<RecordFilter> filters(threadCount(parts.size()));
-    std::ranges::generate(filters, makeFilter);
+    std::ranges::generate(filters, makeFilter.make);
     std::vector<std::future<void>> helpers;
     for (std::size_t t = 1; t < filters.size(); ++t) {
         try {
@@ -127,9 +127,12 @@ FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilter
 
 RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest)
 {
-    return [field, makeTest = std::move(makeTest)]() -> RecordFilter {
-        return [field, test = makeTest()](std::string_view record) { return test(trimmedField(record, field)); };
-    };
+    const FieldRow& fieldRow = sumetora::field(field);
+    return {[field, makeTest = std::move(makeTest)]() -> RecordFilter {
+                return
+                    [field, test = makeTest()](std::string_view record) { return test(trimmedField(record, field)); };
+            },
+            {fieldRow.offset, recordWidth(fieldRow)}};
 }
 
 }  // namespace sumetora

@@ -8,6 +8,7 @@
 #include "found_record.h"
 #include "store/format/field_table.h"
 #include "store/format/kana_catalogue.h"
+#include "store/reading/kana_file_records.h"
 
 namespace sumetora {
 
@@ -16,7 +17,11 @@ using RecordFilter = std::function<bool(std::string_view record)>;
 
 // Makes a fresh filter; files are searched on several threads at once and
 // each thread uses a filter of its own, so a filter may keep scratch state.
-using RecordFilterMaker = std::function<RecordFilter()>;
+// The filters read chiefly the part of the record named (a field, or all).
+struct RecordFilterMaker {
+    std::function<RecordFilter()> make;
+    RecordPart read;
+};
 
 // Decides on one field of a record, given as trimmedField gives it.
 using FieldTest = std::function<bool(std::string_view field)>;

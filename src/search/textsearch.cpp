@@ -49,13 +49,14 @@ FoundRecords containsSearch(std::span<const KanaFile> files, FieldId field, std:
 
 FoundRecords anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query, const EntryMaker& entryOf)
 {
-    return matchingRecords(
-        files,
-        [&] {
-            return
-                [anyField = AnyFieldMatch(query)](std::string_view record) mutable { return anyField.matches(record); };
-        },
-        entryOf);
+    return matchingRecords(files,
+                           {[&] {
+                                return [anyField = AnyFieldMatch(query)](std::string_view record) mutable {
+                                    return anyField.matches(record);
+                                };
+                            },
+                            RecordPart{}},
+                           entryOf);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ bool zeroFrom(WatchedRange& range, std::uintptr_t address)
     if (begin == 0 || address < begin || address >= end)
         return false;
     const std::uintptr_t page = address & ~(pageSize - 1);
-    void* zeros = mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    void* zeros =
+        mmap(reinterpret_cast<void*>(page), end - page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     if (zeros == MAP_FAILED)
         return false;
     range.caught.store(true, std::memory_order_release);
@@ -93,7 +93,10 @@ int watchMapping(const void* begin, std::size_t size)
     return -1;
 }
 
-bool caughtBusError(int watch) { return watches.at(static_cast<std::size_t>(watch)).caught.load(std::memory_order_acquire); }
+bool caughtBusError(int watch)
+{
+    return watches.at(static_cast<std::size_t>(watch)).caught.load(std::memory_order_acquire);
+}
 
 void endWatch(int watch)
 {

@@ -13,6 +13,22 @@
 
 namespace sumetora {
 
+namespace {
+
+// Far enough ahead that memory has answered when the scan gets there, near
+// enough that what was fetched is still in the cache.
+constexpr std::size_t kFetchAhead = 16 * kRecordSize;
+constexpr std::size_t kCacheLine = 64;
+
+void fetchAhead(const char* part, std::size_t size)
+{
+    for (std::size_t at = 0; at < size; at += kCacheLine)
+        __builtin_prefetch(part + at);
+    __builtin_prefetch(part + size - 1);
+}
+
+}  // namespace
+
 KanaFileRecords::KanaFileRecords(const std::filesystem::path& path)
 {
     auto opened = openRegularFile(path, O_RDONLY | O_CREAT);
@@ -25,18 +41,21 @@ KanaFileRecords::KanaFileRecords(const std::filesystem::path& path)
     mapping_ = std::make_unique<const ReadOnlyMapping>(fd_.get(), size_);
 }
 
-bool KanaFileRecords::visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit) const
+bool KanaFileRecords::visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit, RecordPart read) const
 {
     if (!isOpen())
         return false;
     last = std::min(last, wholeRecords_);
     if (!mapping_->isMapped())
         return readInBlocks(first, last, visit);
-    const char* bytes = mapping_->bytes().data();
+    const std::string_view bytes = mapping_->bytes();
     for (RecordNumber n = first; n <= last; ++n) {
         if (mapping_->cutShort())
             return false;
-        visit(n, std::string_view(bytes + recordOffset(n), kRecordSize));
+        const std::size_t offset = recordOffset(n);
+        if (offset + kFetchAhead + kRecordSize <= bytes.size())
+            fetchAhead(bytes.data() + offset + kFetchAhead + read.offset, read.size);
+        visit(n, bytes.substr(offset, kRecordSize));
     }
     return !mapping_->cutShort();
 }

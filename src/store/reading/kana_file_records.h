@@ -10,6 +10,14 @@
 
 namespace sumetora {
 
+// The bytes of each record that a scan reads first. Reading a mapped file,
+// the processor would wait for them record by record; named, they are asked
+// of memory a few records ahead.
+struct RecordPart {
+    std::size_t offset = 0;
+    std::size_t size = kRecordSize;
+};
+
 // A kana file opened for scanning its records, in parts if need be, from
 // several threads at once. The records are read where they lie in a
 // read-only mapping; where the system maps nothing (an empty file, a file
@@ -24,10 +32,10 @@ public:
     // The whole records the file held when it was opened.
     RecordNumber wholeRecords() const { return wholeRecords_; }
 
-    // Visits records first to last, both whole, in order. False when the
-    // file could not be read or lost bytes meanwhile; the records met before
-    // that have been visited.
-    bool visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit) const;
+    // Visits records first to last, both whole, in order; the visitor reads
+    // chiefly the part named. False when the file could not be read or lost
+    // bytes meanwhile; the records met before that have been visited.
+    bool visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit, RecordPart read = {}) const;
     // Visits the short record that ends a read loop: number wholeRecords() + 1,
     // the bytes after the last whole record, zero-filled.
     bool visitEnd(const RecordVisitor& visit) const;

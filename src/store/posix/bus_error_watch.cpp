@@ -93,10 +93,7 @@ int watchMapping(const void* begin, std::size_t size)
     return -1;
 }
 
-bool caughtBusError(int watch)
-{
-    return watches.at(static_cast<std::size_t>(watch)).caught.load(std::memory_order_acquire);
-}
+const std::atomic<bool>& caughtBusError(int watch) { return watches.at(static_cast<std::size_t>(watch)).caught; }
 
 void endWatch(int watch)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace sumetora {
@@ -14,8 +15,9 @@ namespace sumetora {
 // The watch's number, or -1 when every place is taken (then the range must be
 // read another way).
 int watchMapping(const void* begin, std::size_t size);
-// Whether a bus error was caught in the watched range.
-bool caughtBusError(int watch);
+// Turns true when a bus error is caught in the watched range: a flag rather
+// than a call, as a scan looks at it after every record.
+const std::atomic<bool>& caughtBusError(int watch);
 void endWatch(int watch);
 
 }  // namespace sumetora

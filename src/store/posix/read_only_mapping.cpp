@@ -20,6 +20,7 @@ ReadOnlyMapping::ReadOnlyMapping(int fd, std::size_t size)
     }
     begin_ = static_cast<const char*>(mapped);
     size_ = size;
+    caught_ = &caughtBusError(watch_);
 }
 
 ReadOnlyMapping::~ReadOnlyMapping()
@@ -31,7 +32,5 @@ ReadOnlyMapping::~ReadOnlyMapping()
     endWatch(watch_);
     munmap(const_cast<char*>(begin_), size_);
 }
-
-bool ReadOnlyMapping::cutShort() const { return isMapped() && caughtBusError(watch_); }
 
 }  // namespace sumetora

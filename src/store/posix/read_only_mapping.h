@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string_view>
 
@@ -26,12 +27,13 @@ public:
     std::string_view bytes() const { return {begin_, size_}; }
     // Some of the bytes were lost since the mapping was made: from the first
     // lost page on they read as zeros.
-    bool cutShort() const;
+    bool cutShort() const { return caught_ != nullptr && caught_->load(std::memory_order_acquire); }
 
 private:
     const char* begin_ = nullptr;
     std::size_t size_ = 0;
     int watch_ = -1;  // the bus error watch of this mapping
+    const std::atomic<bool>* caught_ = nullptr;
 };
 
 }  // namespace sumetora

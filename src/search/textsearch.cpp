@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "any_field_match.h"
-#include "contains_matcher.h"
 #include "matching_records.h"
 #include "pattern.h"
 #include "query_folding.h"
@@ -34,26 +33,17 @@ std::optional<FoundRecords> prefixSearch(std::span<const KanaFile> files, FieldI
                            entryOf);
 }
 
-FoundRecords containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query,
+// The contains rule in one field or, with none given, in any field.
+FoundRecords containsSearch(std::span<const KanaFile> files, std::optional<FieldId> fieldId, std::u16string_view query,
                             const EntryMaker& entryOf)
 {
-    return matchingRecords(files,
-                           onField(field,
-                                   [&] {
-                                       return [contains = ContainsMatcher(query)](std::string_view bytes) mutable {
-                                           return contains.matches(bytes);
-                                       };
-                                   }),
-                           entryOf);
-}
-
-FoundRecords anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query, const EntryMaker& entryOf)
-{
+    const std::span<const FieldRow> fields = fieldId ? std::span(&field(*fieldId), 1) : std::span(kFields);
     return matchingRecords(
         files,
         [&] {
-            return
-                [anyField = AnyFieldMatch(query)](std::string_view record) mutable { return anyField.matches(record); };
+            return [contains = AnyFieldMatch(query, fields)](std::string_view record) mutable {
+                return contains.matches(record);
+            };
         },
         entryOf);
 }
@@ -80,10 +70,8 @@ TextSearchResult textsearch(SearchMode mode, std::u16string_view typed, const En
         files = std::span(routed, 1);
         result.fname = std::u16string(routed->fileName);
     }
-    if (modeRow.rule == MatchRule::contains) {
-        result.found = containsSearch(files, *modeRow.field, query, entryOf);
-    } else if (modeRow.rule == MatchRule::containsInAnyField) {
-        result.found = anyFieldSearch(files, query, entryOf);
+    if (modeRow.rule == MatchRule::contains || modeRow.rule == MatchRule::containsInAnyField) {
+        result.found = containsSearch(files, modeRow.field, query, entryOf);
     } else if (auto found = prefixSearch(files, *modeRow.field, query, entryOf)) {
         result.found = std::move(*found);
     } else {

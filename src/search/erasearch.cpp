@@ -41,7 +41,8 @@ FoundRecords erasearch(std::u16string_view era, const EntryMaker& entryOf)
 {
     const std::u16string folded = foldQuery(era);
     const std::u16string_view wanted = trim(folded);
-    return matchingRecords(kKanaFiles, [&] { return KubunEquals(wanted); }, entryOf);
+    return matchingRecords(
+        kKanaFiles, [&] { return KubunEquals(wanted); }, entryOf);
 }
 
 }  // namespace sumetora

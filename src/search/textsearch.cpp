@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "any_field_match.h"
+#include "cp932_bytes.h"
 #include "matching_records.h"
 #include "pattern.h"
 #include "query_folding.h"
@@ -15,10 +16,26 @@ namespace {
 
 using Status = TextSearchResult::Status;
 
+// The bytes that begin every field matching a query without "?", "*", "#"
+// or "[" as the prefix rule asks, and only those, when each character of the
+// query has one code.
+std::optional<std::string> literalPrefixBytes(std::u16string_view query)
+{
+    if (query.find_first_of(u"?*#[") != std::u16string_view::npos)
+        return std::nullopt;
+    return uniqueCp932Bytes(query);
+}
+
 // The prefix rule: the whole trimmed field matches the query followed by "*".
 std::optional<FoundRecords> prefixSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query,
                                          const EntryMaker& entryOf)
 {
+    if (auto prefix = literalPrefixBytes(query))
+        return matchingRecords(
+            files,
+            onField(field,
+                    [&prefix] { return [&prefix](std::string_view bytes) { return bytes.starts_with(*prefix); }; }),
+            entryOf);
     const auto pattern = Pattern::compile(std::u16string(query) + u'*');
     if (!pattern)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "byte_finder.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace sumetora {
@@ -21,9 +23,22 @@ Lanes loadLanes(const char* bytes)
 template <typename Mask>
 bool anyLane(const Mask& lanes)
 {
-    unsigned long long halves[2];
+    std::uint64_t halves[2];
     std::memcpy(halves, &lanes, kLanes);
     return (halves[0] | halves[1]) != 0;
+}
+
+// One bit per lane of a comparison's result (all ones or all zeros), lane 0
+// the lowest: each half's top bits gathered into its top byte by one multiply.
+template <typename Mask>
+unsigned laneBits(const Mask& lanes)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, kLanes);
+    constexpr std::uint64_t kTopBits = 0x8080808080808080;
+    constexpr std::uint64_t kGather = 0x0002040810204081;
+    const auto half = [&](std::uint64_t bytes) { return static_cast<unsigned>(((bytes & kTopBits) * kGather) >> 56); };
+    return half(halves[0]) | half(halves[1]) << 8;
 }
 
 }  // namespace
@@ -36,7 +51,14 @@ std::size_t ByteFinder::find(std::string_view text, std::size_t from) const
     if (text.size() < size || from > text.size() - size)
         return npos;
     const std::size_t starts = text.size() - size + 1;  // places where the needle fits
-    const auto matchesAt = [&](std::size_t at) { return std::memcmp(text.data() + at, needle_.data(), size) == 0; };
+    // Queries are a few bytes: a loop costs less than calling memcmp.
+    const auto matchesAt = [&](std::size_t at) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (text[at + i] != needle_[i])
+                return false;
+        }
+        return true;
+    };
     const Lanes first = Lanes{} + static_cast<unsigned char>(needle_.front());
     const Lanes last = Lanes{} + static_cast<unsigned char>(needle_.back());
     std::size_t at = from;
@@ -44,9 +66,10 @@ std::size_t ByteFinder::find(std::string_view text, std::size_t from) const
         const auto both = (loadLanes(text.data() + at) == first) & (loadLanes(text.data() + at + size - 1) == last);
         if (!anyLane(both))
             continue;
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            if (both[lane] && matchesAt(at + lane))
-                return at + lane;
+        for (unsigned lanes = laneBits(both); lanes != 0; lanes &= lanes - 1) {
+            const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lanes));
+            if (matchesAt(place))
+                return place;
         }
     }
     for (; at < starts; ++at) {

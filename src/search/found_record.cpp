@@ -6,6 +6,9 @@
 #include <string>
 
 #include <xxhash.h>
+#ifdef SUMETORA_XXH3_DISPATCH
+#include <xxh_x86dispatch.h>
+#endif
 
 #include "scanfile.h"
 #include "store/reading/person_file.h"
@@ -62,7 +65,14 @@ bool FoundRecord::operator==(const FoundRecord& other) const
     return fingerprint == other.fingerprint && n == other.n && fname() == other.fname() && pastEnd == other.pastEnd;
 }
 
-RecordFingerprint fingerprintOf(std::string_view record) { return XXH3_64bits(record.data(), record.size()); }
+RecordFingerprint fingerprintOf(std::string_view record)
+{
+#ifdef SUMETORA_XXH3_DISPATCH
+    return XXH3_64bits_dispatch(record.data(), record.size());
+#else
+    return XXH3_64bits(record.data(), record.size());
+#endif
+}
 
 std::optional<RecordReadAgain> findRecordAgain(const FoundRecord& found)
 {

@@ -125,14 +125,19 @@ FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilter
     return joined(perPart);
 }
 
-RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest)
+RecordPart partOf(FieldId field)
 {
     const FieldRow& fieldRow = sumetora::field(field);
+    return {fieldRow.offset, recordWidth(fieldRow)};
+}
+
+RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest)
+{
     return {[field, makeTest = std::move(makeTest)]() -> RecordFilter {
                 return
                     [field, test = makeTest()](std::string_view record) { return test(trimmedField(record, field)); };
             },
-            {fieldRow.offset, recordWidth(fieldRow)}};
+            partOf(field)};
 }
 
 }  // namespace sumetora

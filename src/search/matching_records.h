@@ -35,6 +35,9 @@ using FieldTestMaker = std::function<FieldTest()>;
 FoundRecords matchingRecords(std::span<const KanaFile> files, const RecordFilterMaker& makeFilter,
                              const EntryMaker& entryOf);
 
+// The bytes of a field in every record, for a filter that reads that field.
+RecordPart partOf(FieldId field);
+
 // A filter that hands one field of the record to the test.
 RecordFilterMaker onField(FieldId field, FieldTestMaker makeTest);
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "any_field_match.h"
-#include "contains_matcher.h"
+#include "cp932_bytes.h"
 #include "matching_records.h"
 #include "pattern.h"
 #include "query_folding.h"
@@ -16,10 +16,26 @@ namespace {
 
 using Status = TextSearchResult::Status;
 
+// The bytes that begin every field matching a query without "?", "*", "#"
+// or "[" as the prefix rule asks, and only those, when each character of the
+// query has one code.
+std::optional<std::string> literalPrefixBytes(std::u16string_view query)
+{
+    if (query.find_first_of(u"?*#[") != std::u16string_view::npos)
+        return std::nullopt;
+    return uniqueCp932Bytes(query);
+}
+
 // The prefix rule: the whole trimmed field matches the query followed by "*".
 std::optional<FoundRecords> prefixSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query,
                                          const EntryMaker& entryOf)
 {
+    if (auto prefix = literalPrefixBytes(query))
+        return matchingRecords(
+            files,
+            onField(field,
+                    [&prefix] { return [&prefix](std::string_view bytes) { return bytes.starts_with(*prefix); }; }),
+            entryOf);
     const auto pattern = Pattern::compile(std::u16string(query) + u'*');
     if (!pattern)
         return std::nullopt;
@@ -34,28 +50,18 @@ std::optional<FoundRecords> prefixSearch(std::span<const KanaFile> files, FieldI
                            entryOf);
 }
 
-FoundRecords containsSearch(std::span<const KanaFile> files, FieldId field, std::u16string_view query,
+// The contains rule in one field or, with none given, in any field.
+FoundRecords containsSearch(std::span<const KanaFile> files, std::optional<FieldId> fieldId, std::u16string_view query,
                             const EntryMaker& entryOf)
 {
-    return matchingRecords(files,
-                           onField(field,
-                                   [&] {
-                                       return [contains = ContainsMatcher(query)](std::string_view bytes) mutable {
-                                           return contains.matches(bytes);
-                                       };
-                                   }),
-                           entryOf);
-}
-
-FoundRecords anyFieldSearch(std::span<const KanaFile> files, std::u16string_view query, const EntryMaker& entryOf)
-{
+    const std::span<const FieldRow> fields = fieldId ? std::span(&field(*fieldId), 1) : std::span(kFields);
     return matchingRecords(files,
                            {[&] {
-                                return [anyField = AnyFieldMatch(query)](std::string_view record) mutable {
-                                    return anyField.matches(record);
+                                return [contains = AnyFieldMatch(query, fields)](std::string_view record) mutable {
+                                    return contains.matches(record);
                                 };
                             },
-                            RecordPart{}},
+                            fieldId ? partOf(*fieldId) : RecordPart{}},
                            entryOf);
 }
 
@@ -81,10 +87,8 @@ TextSearchResult textsearch(SearchMode mode, std::u16string_view typed, const En
         files = std::span(routed, 1);
         result.fname = std::u16string(routed->fileName);
     }
-    if (modeRow.rule == MatchRule::contains) {
-        result.found = containsSearch(files, *modeRow.field, query, entryOf);
-    } else if (modeRow.rule == MatchRule::containsInAnyField) {
-        result.found = anyFieldSearch(files, query, entryOf);
+    if (modeRow.rule == MatchRule::contains || modeRow.rule == MatchRule::containsInAnyField) {
+        result.found = containsSearch(files, modeRow.field, query, entryOf);
     } else if (auto found = prefixSearch(files, *modeRow.field, query, entryOf)) {
         result.found = std::move(*found);
     } else {

@@ -8,24 +8,34 @@
 namespace sumetora::ui {
 
 // List2 shows a record by its trimmed name, years and group. The all-zero
-// read past a file's end stands for nobody and is listed blank.
+// read past a file's end stands for nobody and is listed blank. A hundred
+// thousand hits make as many entries, so each is sized once for the most it
+// can hold, one character per byte, and cut to what was written.
 void Form1::resultEntry(const KanaFile& file, std::string_view record, std::u16string& entry)
 {
-    entry.clear();
-    if (record.find_first_not_of('\0') == std::string_view::npos)
+    if (record.find_first_not_of('\0') == std::string_view::npos) {
+        entry.clear();
         return;
+    }
     const Cp932Codec& codec = Cp932Codec::instance();
-    codec.appendDecoded(trimmedField(record, FieldId::namae), entry);
+    const std::string_view name = trimmedField(record, FieldId::namae);
     const std::string_view born = trimmedField(record, FieldId::seinen);
     const std::string_view died = trimmedField(record, FieldId::botunen);
+    const std::u16string_view group = groupName(file.fileName);
+    entry.resize(name.size() + born.size() + died.size() + 2 * kEntryGap.size() + kEntryYearsDash.size() +
+                 group.size());
+    char16_t* out = entry.data();
+    const auto put = [&out](std::u16string_view text) { out = std::ranges::copy(text, out).out; };
+    out = codec.decodeInto(name, out);
     if (!born.empty() || !died.empty()) {
-        entry += kEntryGap;
-        codec.appendDecoded(born, entry);
-        entry += kEntryYearsDash;
-        codec.appendDecoded(died, entry);
+        put(kEntryGap);
+        out = codec.decodeInto(born, out);
+        put(kEntryYearsDash);
+        out = codec.decodeInto(died, out);
     }
-    entry += kEntryGap;
-    entry += groupName(file.fileName);
+    put(kEntryGap);
+    put(group);
+    entry.resize(static_cast<std::size_t>(out - entry.data()));
 }
 
 void Form1::listResults(PackedTexts entries)

@@ -41,14 +41,51 @@ TEST(AnyFieldMatch, MeetsTheQueryInAnyOneFieldOnCharacterBoundaries)
         EXPECT_EQ(AnyFieldMatch(c.query).matches(record), c.matches) << toUtf8(c.query);
 }
 
+// The query's bytes are looked for in the fields as stored, so a find in the
+// fill spaces, past a zero byte or across a field's edge must not count. The
+// notes (bikou) sit between the offices (kani) and the works (cho); each case
+// holds for the notes alone and for every field.
+TEST(AnyFieldMatch, CountsOnlyWhatTheTrimmedFieldHolds)
+{
+    const auto filled = [](std::string text, std::size_t width) { return text.insert(0, width - text.size(), 'x'); };
+    const struct {
+        std::u16string query;
+        std::string offices, notes, works;
+        bool matches;
+    } cases[] = {
+        {u" ", "", "a b", "", true},
+        {u" ", "", "ab", "", false},  // the fill spaces after the text
+        {u"b ", "", "ab", "", false},
+        {u" a", "", "  a", "", false},  // the spaces before it
+        {u"a  b", "", "a  b", "", true},
+        {u"a  b", "", "  a  b  ", "", true},
+        {u"x", "", "", "", false},                        // an empty field
+        {u"ab", "", std::string("x\0ab", 4), "", false},  // after the first zero byte
+        {u"x", "", std::string("x\0ab", 4), "", true},
+        {std::u16string(u"b\0", 2), "", std::string("ab\0", 3), "", false},
+        {u"AB", filled("A", 30), "B", "", false},   // from the offices into the notes
+        {u"CD", "", filled("C", 200), "D", false},  // from the notes into the works
+        {u"xC", "", filled("C", 200), "D", true},
+    };
+    for (const auto& c : cases) {
+        std::string record = fixture::recordBytes(fixture::texts({}));
+        record.replace(field(FieldId::kani).offset, c.offices.size(), c.offices);
+        record.replace(field(FieldId::bikou).offset, c.notes.size(), c.notes);
+        record.replace(field(FieldId::cho).offset, c.works.size(), c.works);
+        EXPECT_EQ(AnyFieldMatch(c.query, std::span(&field(FieldId::bikou), 1)).matches(record), c.matches)
+            << toUtf8(c.query) << " in " << c.notes;
+        EXPECT_EQ(AnyFieldMatch(c.query).matches(record), c.matches) << toUtf8(c.query) << " in " << c.notes;
+    }
+}
+
 // The one pass over the record must answer as the contains rule applied to
 // each field does. Fields are filled from pieces that make the hard cases:
 // trail bytes that look like ASCII or like lead bytes, lone leads, bad pairs
 // and spaces at a field's edges.
 TEST(AnyFieldMatch, AgreesWithTheContainsRuleFieldByField)
 {
-    const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x89\x40", "\x82\xa0", "\\",
-                                             "@",        " ",        "A",        "\x82",     "\x85\x40"};
+    const std::vector<std::string> pieces = {"\x95\x5c", "\x91\x9c", "\x89\x40", "\x82\xa0",          "\\", "@", " ",
+                                             "A",        "\x82",     "\x85\x40", std::string(1, '\0')};
     const auto& codec = Cp932Codec::instance();
     std::mt19937 random(7);
     const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
@@ -63,10 +100,13 @@ TEST(AnyFieldMatch, AgreesWithTheContainsRuleFieldByField)
         // A query cut from the record's text, so that it often occurs, across fields too.
         const std::u16string text = codec.decode(record);
         const std::u16string query = text.substr(pick(text.size()), 1 + pick(3));
-        const bool expected = std::ranges::any_of(kFields, [&](const FieldRow& fieldRow) {
-            return ContainsMatcher(query).matches(trimmedField(record, fieldRow.id));
-        });
-        EXPECT_EQ(AnyFieldMatch(query).matches(record), expected) << toUtf8(query);
+        bool inAny = false;
+        for (const FieldRow& fieldRow : kFields) {
+            const bool inThis = ContainsMatcher(query).matches(trimmedField(record, fieldRow.id));
+            EXPECT_EQ(AnyFieldMatch(query, std::span(&fieldRow, 1)).matches(record), inThis) << toUtf8(query);
+            inAny = inAny || inThis;
+        }
+        EXPECT_EQ(AnyFieldMatch(query).matches(record), inAny) << toUtf8(query);
     }
 }
 

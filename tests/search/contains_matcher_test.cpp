@@ -4,13 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include "search/any_field_match.h"
 #include "search/contains_matcher.h"
 #include "search/cp932_bytes.h"
 #include "store/format/cp932_codec.h"
 #include "store/format/utf8.h"
+#include "support/kana_fixture.h"
 
 namespace sumetora {
 namespace {
+
+// Both ways the searches match a query in one field: the phrase search on the
+// bytes of a record whose notes begin with field, and the rule on the decoded
+// text; the test fails unless they agree.
+bool inNotes(std::u16string_view query, std::string_view notes)
+{
+    std::string record = fixture::recordBytes(fixture::texts({}));
+    record.replace(field(FieldId::bikou).offset, notes.size(), notes);
+    const bool decoded = ContainsMatcher(query).matches(notes);
+    EXPECT_EQ(AnyFieldMatch(query, std::span(&field(FieldId::bikou), 1)).matches(record), decoded)
+        << toUtf8(query) << " in " << notes;
+    return decoded;
+}
 
 TEST(Cp932Bytes, OnlyCharactersWithOneCodeAreMatchedAsBytes)
 {
@@ -67,7 +82,7 @@ TEST(ContainsMatcher, AgreesWithFindingTheQueryInTheDecodedText)
         const std::size_t from = random() % sourceText.size();
         const std::u16string query = sourceText.substr(from, 1 + random() % 3);
         const bool stored = codec.encode(query).has_value();  // what bad bytes decode to never is
-        EXPECT_EQ(ContainsMatcher(query).matches(field), stored && text.find(query) != std::u16string::npos)
+        EXPECT_EQ(inNotes(query, field), stored && text.find(query) != std::u16string::npos)
             << toUtf8(text) << " / " << toUtf8(query);
     }
 }
@@ -90,7 +105,7 @@ TEST(ContainsMatcher, QueryFirstFoundInsideACharacterIsFoundWhereItReallyStarts)
         {"\x89\x40@", u"@@", false},          // 院@
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ContainsMatcher(c.query).matches(c.field), c.matches) << toUtf8(c.query) << " in " << c.field;
+        EXPECT_EQ(inNotes(c.query, c.field), c.matches) << toUtf8(c.query) << " in " << c.field;
 }
 
 TEST(ContainsMatcher, EmptyQueryMatchesEveryFieldThatIsNotEmpty)
@@ -98,17 +113,17 @@ TEST(ContainsMatcher, EmptyQueryMatchesEveryFieldThatIsNotEmpty)
     ContainsMatcher empty(u"");
     EXPECT_TRUE(empty.matches("x"));
     EXPECT_FALSE(empty.matches(""));
-    EXPECT_FALSE(empty.matches(std::string_view()));  // what trimming an all-space field gives
-    EXPECT_FALSE(ContainsMatcher(u"x").matches(std::string_view()));
-    EXPECT_FALSE(ContainsMatcher(u"髙").matches(std::string_view()));
+    EXPECT_FALSE(inNotes(u"", ""));  // an all-space field, trimmed to nothing
+    EXPECT_FALSE(inNotes(u"x", ""));
+    EXPECT_FALSE(inNotes(u"髙", ""));
 }
 
 TEST(ContainsMatcher, QueryWithoutCp932CodeMatchesNothing)
 {
     // "\x85\x40" is no character: it reads as U+FFFD and "@".
     for (const std::u16string query : {u"\uFFFD", u"\uFFFD@", u"가", u"A가"})
-        EXPECT_FALSE(ContainsMatcher(query).matches("A\x85\x40")) << toUtf8(query);
-    EXPECT_TRUE(ContainsMatcher(u"@").matches("A\x85\x40"));
+        EXPECT_FALSE(inNotes(query, "A\x85\x40")) << toUtf8(query);
+    EXPECT_TRUE(inNotes(u"@", "A\x85\x40"));
 }
 
 }  // namespace

@@ -32,6 +32,21 @@ TEST(Erasearch, TrimmedKubunEqualsTheTrimmedEra)
         EXPECT_EQ(shown(erasearch(c.era, fixture::nameEntry)), shown(c.names)) << toUtf8(c.era);
 }
 
+// 髙 is stored either as its NEC code or as its IBM one: both are the era.
+TEST(Erasearch, AnEraOfACharacterWithTwoCodesFindsBoth)
+{
+    fixture::TempFolder folder;
+    std::string records;
+    for (const std::string kubun : {"\xee\xe0", "\xfb\xfc", "\x8d\x82"}) {  // 髙, 髙, 高
+        std::string record = fixture::recordBytes(fixture::person(u"", u"山内一豊", u"", u"", u"", u""));
+        record.replace(field(FieldId::kubun).offset, kubun.size(), kubun);
+        records += record;
+    }
+    fixture::writeBytes(kanaPath(u"やわ.txt"), records);
+    EXPECT_EQ(erasearch(u"髙", fixture::nameEntry).records.size(), 2U);
+    EXPECT_EQ(erasearch(u"高", fixture::nameEntry).records.size(), 1U);
+}
+
 TEST(Erasearch, UnreadableFileAddsNothing)
 {
     fixture::TempFolder folder;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <xxhash.h>
 
 #include "search/found_record.h"
 #include "search_fixture.h"
@@ -83,6 +84,21 @@ TEST_F(FoundRecordAgain, EveryByteOfTheRecordCounts)
     std::string changed = bytes;
     changed[kRecordSize - 1] = 'x';
     EXPECT_EQ(again(found(2, changed)), std::nullopt);
+}
+
+// The fingerprint is xxHash's XXH3 of 64 bits, whichever vector instructions
+// compute it: the same value as the portable function, at every length the
+// hash treats apart (up to 16, 128 and 240 bytes, and longer).
+TEST(RecordFingerprintValue, IsXxh3Of64Bits)
+{
+    std::string bytes;
+    for (int i = 0; i < 1100; ++i)
+        bytes += static_cast<char>(i * 131 % 251);
+    const std::size_t sizes[] = {0, 1, 16, 17, 128, 129, 240, 241, 520, 522, 1100};
+    for (const std::size_t size : sizes) {
+        const std::string_view record(bytes.data(), size);
+        EXPECT_EQ(fingerprintOf(record), XXH3_64bits(record.data(), record.size())) << size;
+    }
 }
 
 // The read that ends a scan holds zeros past the file's end; it is nobody,

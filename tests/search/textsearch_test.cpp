@@ -193,6 +193,33 @@ TEST_F(TextSearch, QueriesFindTheTextTheySaveAs)
     EXPECT_EQ(shown(erasearch(u"〜", fixture::nameEntry)), shown(Names{u"～\\－"}));
 }
 
+// 髙 is stored either as its NEC code or as its IBM one: a name beginning
+// with either is found by a query of 髙, alone or in a pattern.
+TEST(TextSearchCodes, ANameOfACharacterWithTwoCodesIsFoundAsEither)
+{
+    fixture::TempFolder folder;
+    std::string records;
+    for (const std::string name : {"\xee\xe0\x93\x63", "  \xfb\xfc\x93\x63", "\x8d\x82\x93\x63"}) {  // 髙田 髙田 高田
+        std::string record = fixture::recordBytes(fixture::person(u"", u"", u"", u"", u"", u""));
+        record.replace(field(FieldId::namae).offset, name.size(), name);
+        records += record;
+    }
+    fixture::writeBytes(kanaPath(u"やわ.txt"), records);
+    const struct {
+        std::u16string query;
+        Names names;
+    } cases[] = {
+        {u"髙", {u"髙田", u"髙田"}},
+        {u"髙田", {u"髙田", u"髙田"}},
+        {u"髙?", {u"髙田", u"髙田"}},
+        {u"高", {u"高田"}},
+        {u"田", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(textsearch(SearchMode::name, c.query, fixture::nameEntry).found), shown(c.names))
+            << toUtf8(c.query);
+}
+
 TEST_F(TextSearch, MalformedNamePatternIsReported)
 {
     for (const std::u16string query : {u"織田[", u"[織-信]"}) {

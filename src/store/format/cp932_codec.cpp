@@ -28,7 +28,12 @@ void Cp932Codec::appendDecoded(std::string_view bytes, std::u16string& text) con
     // decodes tens of thousands of names before the window first shows.
     const std::size_t before = text.size();
     text.resize(before + bytes.size());
-    char16_t* out = text.data() + before;
+    const char16_t* end = decodeInto(bytes, text.data() + before);
+    text.resize(static_cast<std::size_t>(end - text.data()));
+}
+
+char16_t* Cp932Codec::decodeInto(std::string_view bytes, char16_t* out) const
+{
     for (std::size_t at = 0; at < bytes.size();) {
         const auto head = static_cast<unsigned char>(bytes[at]);
         if (isLeadByte(head) && at + 1 < bytes.size()) {
@@ -42,7 +47,7 @@ void Cp932Codec::appendDecoded(std::string_view bytes, std::u16string& text) con
         *out++ = single(head);
         ++at;
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    return out;
 }
 
 std::optional<std::string> Cp932Codec::encode(std::u16string_view text) const

@@ -28,6 +28,10 @@ public:
     void decode(std::string_view bytes, std::u16string& text) const;
     // The same added to the end of text.
     void appendDecoded(std::string_view bytes, std::u16string& text) const;
+    // The same written at out, which has room for one unit per byte (the most
+    // there can be); returns the end of what was written. For text made of
+    // several decoded parts, sized once.
+    char16_t* decodeInto(std::string_view bytes, char16_t* out) const;
 
     // How many bytes the character at the head of bytes (not empty) takes:
     // 2 for a lead byte with a valid trail, else 1. A bad pair costs only its

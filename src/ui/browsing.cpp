@@ -42,7 +42,7 @@ bool Form1::followInList1(const ChangedRecord& change)
     ListBox& list1 = controls_.listBox(ControlId::namesList);
     const int entry = static_cast<int>(change.record.n) - 1;
     const int last = change.kind == ChangedRecord::Kind::inserted ? list1.count() : list1.count() - 1;
-    if (list1File_ == FileIdentity{} || change.fileBefore != list1File_ || entry < 0 || entry > last)
+    if (!list1Lists(change.fileBefore) || entry < 0 || entry > last)
         return false;
     switch (change.kind) {
     case ChangedRecord::Kind::inserted:
@@ -59,6 +59,14 @@ bool Form1::followInList1(const ChangedRecord& change)
     list1File_ = change.fileAfter;
     forgetPick();
     return true;
+}
+
+// Whether List1 lists that file, entry i the name of record i + 1: it
+// listed it, unchanged since, and left out no record.
+bool Form1::list1Lists(const FileIdentity& file) const
+{
+    const auto entries = static_cast<std::uint64_t>(controls_.listBox(ControlId::namesList).count());
+    return file != FileIdentity{} && file == list1File_ && file.size == entries * kRecordSize;
 }
 
 // List1 listed again leaves nobody picked in it.

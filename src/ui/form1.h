@@ -123,6 +123,7 @@ private:
     void pickKeepingTyping();
     void refillList1();
     bool followInList1(const ChangedRecord& change);
+    bool list1Lists(const FileIdentity& file) const;
     void forgetPick();
     void clearBoxes();
     bool openGroupKeepingTyping(const KanaFile& file);
@@ -148,6 +149,7 @@ private:
     // Questions before a save (save_questions.cpp): true to go on.
     bool agreesToOddValues(const std::vector<OddValue>& odd, std::u16string_view command);
     bool agreesToNamesake(std::string_view line, std::u16string_view command);
+    bool groupHoldsNamesake(std::string_view line) const;
 
     // Undo and redo (undo_command.cpp)
     void remember(SavedEdit edit);

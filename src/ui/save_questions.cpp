@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "form1.h"
 #include "messages.h"
 #include "search/record_field.h"
@@ -21,6 +23,14 @@ bool sameNameAndReading(std::string_view record, std::string_view line)
            trimmedField(record, FieldId::yomi) == trimmedField(line, FieldId::yomi);
 }
 
+// trim(entry) == trimmed, told mostly by the entry's first character: an
+// entry is its name and then the field's padding.
+bool showsName(std::u16string_view entry, std::u16string_view trimmed)
+{
+    const std::u16string_view from = entry.substr(std::min(entry.find_first_not_of(u' '), entry.size()));
+    return from.starts_with(trimmed) && from.find_first_not_of(u' ', trimmed.size()) == std::u16string_view::npos;
+}
+
 }  // namespace
 
 // Whether the current group holds a person of the line's name and reading.
@@ -41,7 +51,7 @@ bool Form1::groupHoldsNamesake(std::string_view line) const
     const ListBox& list1 = controls_.listBox(ControlId::namesList);
     const PersonFile file(path);
     for (int entry = 0; entry < list1.count(); ++entry)
-        if (trim(list1.item(entry)) == trim(shown) && sameNameAndReading(file.readBytes(entry + 1).bytes, line))
+        if (showsName(list1.item(entry), trim(shown)) && sameNameAndReading(file.readBytes(entry + 1).bytes, line))
             return true;
     return false;
 }

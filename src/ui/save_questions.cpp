@@ -48,10 +48,11 @@ bool Form1::groupHoldsNamesake(std::string_view line) const
         return stored;
     }
     const std::u16string shown = listedName(line);
+    const std::u16string_view name = trim(shown);
     const ListBox& list1 = controls_.listBox(ControlId::namesList);
     const PersonFile file(path);
     for (int entry = 0; entry < list1.count(); ++entry)
-        if (showsName(list1.item(entry), trim(shown)) && sameNameAndReading(file.readBytes(entry + 1).bytes, line))
+        if (showsName(list1.item(entry), name) && sameNameAndReading(file.readBytes(entry + 1).bytes, line))
             return true;
     return false;
 }

@@ -5,7 +5,7 @@
 namespace sumetora::app {
 
 ListBoxModel::ListBoxModel(const ui::ListBox& list, QObject* parent)
-    : QAbstractListModel(parent), list_(list), rows_(list.count())
+    : QAbstractListModel(parent), list_(list), rows_(list.count()), reshapes_(list.reshapes())
 {
 }
 
@@ -35,11 +35,12 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 void ListBoxModel::sync()
 {
     const int count = list_.count();
-    if (count == rows_)
+    const bool reshaped = list_.reshapes() != reshapes_;
+    if (count == rows_ && !reshaped)
         return;
-    // Items are only ever appended at the end, except when the list is emptied
-    // or one entry is removed; those rarer changes start the view afresh.
-    if (count > rows_) {
+    // Items are mostly appended at the end; when the list is emptied or one
+    // entry is inserted, replaced or removed, the view starts afresh.
+    if (count > rows_ && !reshaped) {
         beginInsertRows({}, rows_, count - 1);
         rows_ = count;
         endInsertRows();
@@ -47,6 +48,7 @@ void ListBoxModel::sync()
     }
     beginResetModel();
     rows_ = count;
+    reshapes_ = list_.reshapes();
     endResetModel();
 }
 

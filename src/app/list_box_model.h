@@ -23,6 +23,7 @@ public:
 private:
     const ui::ListBox& list_;
     int rows_ = 0;
+    std::uint64_t reshapes_ = 0;  // the list's, as last caught up with
 };
 
 }  // namespace sumetora::app

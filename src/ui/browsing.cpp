@@ -27,8 +27,51 @@ std::optional<std::string> listedRecord(std::u16string_view fname, RecordNumber 
 
 void Form1::refillList1()
 {
+    ListedNames listed = listNames(kanaPath(fname_));
     controls_.listBox(ControlId::namesList).clear();
-    controls_.listBox(ControlId::namesList).addItems(loadnames(kanaPath(fname_)));
+    controls_.listBox(ControlId::namesList).addItems(listed.names);
+    list1File_ = listed.file;
+    forgetPick();
+}
+
+// A save of one record changes one entry: List1 takes that change alone,
+// as reading the file again would, when it lists the file as the save found
+// it. False, changing nothing, when it does not.
+bool Form1::followInList1(const ChangedRecord& change)
+{
+    ListBox& list1 = controls_.listBox(ControlId::namesList);
+    const int entry = static_cast<int>(change.record.n) - 1;
+    const int last = change.kind == ChangedRecord::Kind::inserted ? list1.count() : list1.count() - 1;
+    if (!list1Lists(change.fileBefore) || entry < 0 || entry > last)
+        return false;
+    switch (change.kind) {
+    case ChangedRecord::Kind::inserted:
+        list1.insertAt(entry, listedName(change.record.bytes));
+        break;
+    case ChangedRecord::Kind::dropped:
+        list1.removeAt(entry);
+        break;
+    case ChangedRecord::Kind::rewritten:
+        list1.replaceAt(entry, listedName(change.record.bytes));
+        break;
+    }
+    list1.clearSelection();
+    list1File_ = change.fileAfter;
+    forgetPick();
+    return true;
+}
+
+// Whether List1 lists that file, entry i the name of record i + 1: it
+// listed it, unchanged since, and left out no record.
+bool Form1::list1Lists(const FileIdentity& file) const
+{
+    const auto entries = static_cast<std::uint64_t>(controls_.listBox(ControlId::namesList).count());
+    return file != FileIdentity{} && file == list1File_ && file.size == entries * kRecordSize;
+}
+
+// List1 listed again leaves nobody picked in it.
+void Form1::forgetPick()
+{
     n_ = 1;
     picked_.reset();
 }

@@ -114,9 +114,27 @@ void ListBox::addItems(PackedTexts texts)
     notifyChanged();
 }
 
+// The selection stays on the entry it was on.
+void ListBox::insertAt(int index, std::u16string_view text)
+{
+    items_.insert(static_cast<std::size_t>(index), text);
+    if (selected_ >= index)
+        ++selected_;
+    ++reshapes_;
+    notifyChanged();
+}
+
+void ListBox::replaceAt(int index, std::u16string_view text)
+{
+    items_.replace(static_cast<std::size_t>(index), text);
+    ++reshapes_;
+    notifyChanged();
+}
+
 void ListBox::removeAt(int index)
 {
     items_.erase(static_cast<std::size_t>(index));
+    ++reshapes_;
     if (selected_ == index)
         selected_ = -1;
     else if (selected_ > index)

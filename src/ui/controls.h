@@ -154,8 +154,14 @@ public:
     // One change for many entries.
     void addItems(PackedTexts texts);
     void addItems(const std::vector<std::u16string>& texts) { addItems(PackedTexts(texts)); }
+    void insertAt(int index, std::u16string_view text);
+    void replaceAt(int index, std::u16string_view text);
     void removeAt(int index);
     void clearSelection();  // no click: the next click on any entry is one
+    // Counts the changes other than adding at the end or emptying (an entry
+    // inserted, replaced or removed), after which a view of the entries
+    // takes them afresh.
+    std::uint64_t reshapes() const { return reshapes_; }
 
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // The user selects an entry (mouse or arrow keys).
@@ -167,6 +173,7 @@ public:
 private:
     PackedTexts items_;
     int selected_ = -1;
+    std::uint64_t reshapes_ = 0;
     std::function<void()> onClick_;
 };
 

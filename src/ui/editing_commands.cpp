@@ -41,11 +41,14 @@ void Form1::onRegister()
     const auto place = registerPlace();
     const EditResult result =
         place ? insertRecord(kanaPath(fname_), *place, recordOf(*line)) : EditResult{EditStatus::changedElsewhere};
+    std::optional<ChangedRecord> change;
     if (result.status == EditStatus::done) {
         remember({fname_, RegisteredRecord{*result.inserted}});
         status_.tell(registeredNews(trimmedName(result.inserted->bytes), groupName(fname_)));
+        change = ChangedRecord{ChangedRecord::Kind::inserted, *result.inserted, result.fileBefore, result.fileAfter};
     }
-    finishEdit(result, fname_, ControlEvent::registerSaved, true, {KeptTyping{fname_, std::nullopt}, kRegisterAgain});
+    finishEdit(result, fname_, ControlEvent::registerSaved, true, {KeptTyping{fname_, std::nullopt}, kRegisterAgain},
+               change);
 }
 
 void Form1::onOverwrite()
@@ -74,14 +77,16 @@ void Form1::onOverwrite()
     const RecordSnapshot before = *target->record.snapshot();
     const RecordSnapshot written{before.n, recordOf(*line)};
     const EditResult result = overwriteRecord(kanaPath(fname_), before, written.bytes);
+    std::optional<ChangedRecord> change;
     if (result.status == EditStatus::done) {
         remember({fname_, OverwrittenRecord{written, before.bytes}});
         followOverwrite(fname_, before, written);
         people_.rewritten(fname_, before, written.bytes);
         status_.tell(overwrittenNews(trimmedName(written.bytes)));
+        change = ChangedRecord{ChangedRecord::Kind::rewritten, written, result.fileBefore, result.fileAfter};
     }
     finishEdit(result, fname_, ControlEvent::overwriteWritten, false,
-               {KeptTyping{fname_, trimmedName(before.bytes)}, kOverwriteAgain});
+               {KeptTyping{fname_, trimmedName(before.bytes)}, kOverwriteAgain}, change);
 }
 
 void Form1::onDelete()
@@ -109,11 +114,13 @@ void Form1::onDelete()
         return;
     }
     const EditResult result = dropRecord(kanaPath(fname_), *target);
+    std::optional<ChangedRecord> change;
     if (result.status == EditStatus::done) {
         remember({fname_, DeletedRecord{*target, result.before}});
         status_.tell(deletedNews(trimmedName(target->bytes)));
+        change = ChangedRecord{ChangedRecord::Kind::dropped, *target, result.fileBefore, result.fileAfter};
     }
-    finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
+    finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain}, change);
 }
 
 // The person shown from the result list: record n of the current file, the
@@ -133,12 +140,14 @@ void Form1::deleteOpenedResult(int entry)
         return;
     }
     const EditResult result = dropRecord(kanaPath(fname_), target);
+    std::optional<ChangedRecord> change;
     if (result.status == EditStatus::done) {
         remember({fname_, DeletedRecord{target, result.before}});
         status_.tell(deletedNews(trimmedName(target.bytes)));
         setResultAside(entry);
+        change = ChangedRecord{ChangedRecord::Kind::dropped, target, result.fileBefore, result.fileAfter};
     }
-    finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain});
+    finishEdit(result, fname_, ControlEvent::deleteAnswered, true, {std::nullopt, kPickAgain}, change);
 }
 
 // A reading that routes to another kana file would be stored where the
@@ -204,13 +213,13 @@ std::optional<RecordSnapshot> Form1::deleteTarget(int selectedIndex) const
 // another try where there is some; any other refusal leaves everything as it
 // was, for another try.
 void Form1::finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1,
-                       const AfterRefusal& refused)
+                       const AfterRefusal& refused, const std::optional<ChangedRecord>& change)
 {
     if (result.status == EditStatus::done) {
         if (event != ControlEvent::deleteAnswered)
             services_.beep();
         applyControlStates(controls_, event);
-        relistAfterEdit(lockList1, true);
+        relistAfterEdit(lockList1, true, change);
         return;
     }
     const std::u16string refusal = event == ControlEvent::undone   ? undoRefusal(result, file, refused.wholeFiles)
@@ -233,12 +242,13 @@ void Form1::finishEdit(const EditResult& result, std::u16string_view file, Contr
 }
 
 // Register and a confirmed Delete keep List1 from being clicked while it is
-// refilled from the rewritten file.
-void Form1::relistAfterEdit(bool lockList1, bool emptyBoxes)
+// refilled from the rewritten file, or follows the one record changed.
+void Form1::relistAfterEdit(bool lockList1, bool emptyBoxes, const std::optional<ChangedRecord>& change)
 {
     if (lockList1)
         controls_.listBox(ControlId::namesList).setEnabled(false);
-    refillList1();
+    if (!change || !followInList1(*change))
+        refillList1();
     if (emptyBoxes)
         clearBoxes();
     controls_.listBox(ControlId::namesList).setEnabled(true);

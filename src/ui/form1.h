@@ -60,6 +60,17 @@ struct AfterRefusal {
 // records behind the result list, the saves of this run for undo, and the
 // handler of every event. Constructing it binds the handlers to the
 // controls' clicks; after each event the title shows the list in view.
+// One record a save changed in the current file, and the file before and
+// after (EditResult). List1 follows the change in place when it lists the
+// file just as the save found it.
+struct ChangedRecord {
+    enum class Kind { inserted, dropped, rewritten };
+    Kind kind;
+    RecordSnapshot record;  // inserted or rewritten: as it now stands
+    FileIdentity fileBefore;
+    FileIdentity fileAfter;
+};
+
 // The file types the ファイル menu exports to and imports from.
 enum class ExchangeFile { csv, xlsx };
 
@@ -111,6 +122,9 @@ private:
     void onList1Click();
     void pickKeepingTyping();
     void refillList1();
+    bool followInList1(const ChangedRecord& change);
+    bool list1Lists(const FileIdentity& file) const;
+    void forgetPick();
     void clearBoxes();
     bool openGroupKeepingTyping(const KanaFile& file);
     void showPerson(RecordNumber record, const std::string& bytes, YearText years);
@@ -127,14 +141,15 @@ private:
     const ShownPerson* overwriteTarget() const;
     std::optional<RecordSnapshot> deleteTarget(int selectedIndex) const;
     void finishEdit(const EditResult& result, std::u16string_view file, ControlEvent event, bool lockList1,
-                    const AfterRefusal& refused);
-    void relistAfterEdit(bool lockList1, bool emptyBoxes);
+                    const AfterRefusal& refused, const std::optional<ChangedRecord>& change = std::nullopt);
+    void relistAfterEdit(bool lockList1, bool emptyBoxes, const std::optional<ChangedRecord>& change = std::nullopt);
     std::optional<KeptTyping> typingInBoxes() const;
     void keepTyping(const KeptTyping& typing);
 
     // Questions before a save (save_questions.cpp): true to go on.
     bool agreesToOddValues(const std::vector<OddValue>& odd, std::u16string_view command);
     bool agreesToNamesake(std::string_view line, std::u16string_view command);
+    bool groupHoldsNamesake(std::string_view line) const;
 
     // Undo and redo (undo_command.cpp)
     void remember(SavedEdit edit);
@@ -204,6 +219,7 @@ private:
     SearchMode promptMode_ = SearchMode::reading;  // the mode whose prompt is shown: the era pick returns to it
     std::optional<ShownPerson> shown_;             // the person in the boxes: what Overwrite replaces
     std::optional<SeenRecord> picked_;             // the entry clicked in List1: where Register and Delete act
+    FileIdentity list1File_;                       // the file List1 lists, as it was when listed; zero if not known
     std::optional<KeptTyping> kept_;               // typing the boxes keep until they are emptied
     std::optional<std::u16string> groupToOpen_;    // the file a refused Register told the user to open
     std::vector<SavedEdit> history_;               // this run's saves, the latest last

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "window_test_case.h"
@@ -98,6 +99,37 @@ private slots:
         QCOMPARE(fixture().controls().listBox(ui::ControlId::namesList).selectedIndex(), -1);
         // A click of List1 would have made Overwrite live again.
         QVERIFY(!fixture().widget(ui::ControlId::overwriteButton)->isEnabled());
+    }
+
+    // An entry inserted, replaced or removed anywhere shows at its row, and
+    // each row shows its own entry after it: the view, which keeps what it
+    // drew, is told to take the rows afresh.
+    void anEntryChangedInPlaceShowsAtItsRow()
+    {
+        auto* list1 = qobject_cast<QListView*>(fixture().widget(ui::ControlId::namesList));
+        ui::ListBox& names = fixture().controls().listBox(ui::ControlId::namesList);
+        const auto shown = [list1] {
+            QStringList texts;
+            for (int row = 0; row < list1->model()->rowCount(); ++row)
+                texts << list1->model()->index(row, 0).data().toString();
+            return texts;
+        };
+        const auto shows = [&shown](const QStringList& rows) { return shown() == rows; };
+        QStringList rows = shown();
+        QCOMPARE(rows.size(), 3);
+        const QSignalSpy afresh(list1->model(), &QAbstractItemModel::modelReset);
+        names.insertAt(1, u"今川義元");
+        rows.insert(1, u"今川義元"_s);
+        QVERIFY(shows(rows));
+        QCOMPARE(afresh.count(), 1);
+        names.replaceAt(0, u"今川氏真");
+        rows[0] = u"今川氏真"_s;
+        QVERIFY(shows(rows));
+        QCOMPARE(afresh.count(), 2);
+        names.removeAt(1);
+        rows.removeAt(1);
+        QVERIFY(shows(rows));
+        QCOMPARE(afresh.count(), 3);
     }
 
     void menuItemsReachTheLogicAndItsChangesShow()

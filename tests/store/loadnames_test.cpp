@@ -20,6 +20,19 @@ TEST(Loadnames, MissingFileIsCreatedAndListsNobody)
     EXPECT_TRUE(std::filesystem::exists("かこ.txt"));
 }
 
+// The file a listing was read from is known only when the path held that
+// one file from before the read to after it: not one the read created.
+TEST(Loadnames, AListingTellsTheFileItWasReadFrom)
+{
+    fixture::TempFolder folder;
+    EXPECT_EQ(listNames("かこ.txt").file, FileIdentity{});
+    fixture::writePersons("f.txt", {texts({u"", u"織田信長"})});
+    const ListedNames listed = listNames("f.txt");
+    EXPECT_EQ(listed.names, Names{padded(u"織田信長", 12)});
+    EXPECT_EQ(listed.file, identityAt("f.txt"));
+    EXPECT_NE(listed.file, FileIdentity{});
+}
+
 TEST(Loadnames, ListsNamesUntrimmedInRecordOrderKeepingBlankNames)
 {
     fixture::TempFolder folder;

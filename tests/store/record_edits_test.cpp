@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
@@ -80,6 +81,37 @@ TEST_F(RecordEdits, DropRemovesTheRecordExpectedAndTellsWhatStoodBeforeIt)
     EXPECT_EQ(first.status, EditStatus::done);
     EXPECT_EQ(first.before, std::nullopt);
     EXPECT_EQ(readBytes(file), kC);
+}
+
+// Each edit tells the file it found, as a listing of its names read before
+// knows it, and the file it left, so that the listing can follow the edit;
+// through a symlink both are of the target.
+TEST_F(RecordEdits, EachEditTellsTheFileItFoundAndTheFileItLeft)
+{
+    std::filesystem::create_directory("elsewhere");
+    fixture::writeBytes("elsewhere/real.txt", kA + kB);
+    std::filesystem::create_symlink("elsewhere/real.txt", file);
+    const std::function<EditResult()> edits[]{
+        [&] {
+            return insertRecord(file, {1, kA}, kX);
+        },
+        [&] {
+            return overwriteRecord(file, {2, kX}, kC);
+        },
+        [&] {
+            return dropRecord(file, {2, kC});
+        },
+    };
+    for (const auto& edit : edits) {
+        const FileIdentity listed = listNames(file).file;
+        ASSERT_NE(listed, FileIdentity{});
+        const EditResult result = edit();
+        ASSERT_EQ(result.status, EditStatus::done);
+        EXPECT_EQ(result.fileBefore, listed);
+        EXPECT_EQ(result.fileAfter, identityAt("elsewhere/real.txt"));
+        EXPECT_NE(result.fileAfter, result.fileBefore);
+    }
+    EXPECT_EQ(readBytes(file), kA + kB);
 }
 
 // The window may have read a record whose line end was damaged then and

@@ -24,6 +24,13 @@ TEST(ListBoxClick, IsRaisedOnlyWhenTheUserChangesTheSelection)
 
     list.removeAt(0);
     EXPECT_EQ(list.selectedIndex(), 0);  // the selection follows its entry
+    list.insertAt(0, u"え");
+    EXPECT_EQ(list.selectedText(), u"い");
+    list.insertAt(2, u"お");
+    list.replaceAt(0, u"か");
+    EXPECT_EQ(list.items().toStrings(), (std::vector<std::u16string>{u"か", u"い", u"お", u"う", u"え"}));
+    EXPECT_EQ(list.selectedIndex(), 1);
+    EXPECT_EQ(clicks, 1) << "no change of the entries is a click";
     list.clear();
     EXPECT_EQ(list.selectedIndex(), -1);
     list.addItems({u"あ", u"い"});

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -119,6 +121,45 @@ TEST_F(SaveQuestionsTest, RegisterOfANameAndReadingTheGroupHoldsAsksFirst)
     registerTyped(*this, sameNameElsewhere);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(fileBytes(u"あい.txt"), recordsBytes({sameNameElsewhere, takauji}));
+}
+
+// The question comes whether List1 lists the group as it is or another
+// program has changed the group since it was listed: only a stored person of
+// the same name and the same reading, byte for byte, counts.
+TEST_F(SaveQuestionsTest, TheNamesakeQuestionSeesTheGroupAsItIsNow)
+{
+    const FieldTexts ujimitsu = person({u"室町", u"足利氏満", u"あしかがうじみつ"});
+    const FieldTexts sameName = person({u"", u"足利尊氏", u"あしかがたかうじ", u"1600"});
+    const struct {
+        const char* why;
+        std::vector<FieldTexts> listed;
+        std::optional<std::vector<FieldTexts>> writtenSince;  // by another program
+        bool asked;
+    } cases[] = {
+        {"listed", {ujimitsu, takauji}, std::nullopt, true},
+        {"another reading", {ujimitsu, with(takauji, FieldId::yomi, u"あしかがたかうぢ")}, std::nullopt, false},
+        {"a name padded otherwise", {with(takauji, FieldId::namae, u"  足利尊氏")}, std::nullopt, true},
+        {"stored since", {ujimitsu}, std::vector{ujimitsu, takauji}, true},
+        {"renamed to it since, in place",
+         {ujimitsu, with(takauji, FieldId::namae, u"足利高氏")},
+         std::vector{ujimitsu, takauji},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        writeFile(u"あい.txt", c.listed);
+        start();
+        const std::vector<FieldTexts>& stored = c.writtenSince ? *c.writtenSince : c.listed;
+        if (c.writtenSince)
+            writeFile(u"あい.txt", stored);
+        services.messages.clear();
+        if (c.asked)
+            services.willAnswer(MessageAnswer::no);
+        registerTyped(*this, sameName);
+        EXPECT_EQ(services.messages.size(), c.asked ? 1U : 0U);
+        EXPECT_EQ(fileBytes(u"あい.txt").size(), (stored.size() + (c.asked ? 0 : 1)) * kRecordSize)
+            << "a No registers nobody";
+    }
 }
 
 // Two people of one name are two lines of the result list, each with its

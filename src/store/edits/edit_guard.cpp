@@ -35,12 +35,6 @@ std::variant<std::filesystem::path, EditResult> resolve(const std::filesystem::p
     return target;
 }
 
-FileIdentity identityFrom(const struct stat& info)
-{
-    return {info.st_dev, info.st_ino, static_cast<std::uint64_t>(info.st_size), info.st_ctim.tv_sec,
-            info.st_ctim.tv_nsec};
-}
-
 // One key per folder however it is reached, since a second lock of one lock
 // file by this process would wait for the first.
 std::filesystem::path lockKey(const std::filesystem::path& folder)
@@ -123,22 +117,6 @@ std::optional<EditResult> refusedFile(const EditTarget& file, Change change)
 std::filesystem::path shownPath(const std::filesystem::path& path)
 {
     return (path.empty() ? std::filesystem::current_path() : std::filesystem::absolute(path)).lexically_normal();
-}
-
-FileIdentity identityOf(int fd)
-{
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return {};
-    return identityFrom(info);
-}
-
-FileIdentity identityAt(const std::filesystem::path& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    return identityFrom(info);
 }
 
 EditResult refusedWrite(WriteStatus status, const std::filesystem::path& file)

@@ -11,6 +11,7 @@
 #include "store/edits/edit_target.h"
 #include "store/edits/folder_lock.h"
 #include "store/edits/write_status.h"
+#include "store/posix/file_identity.h"
 
 namespace sumetora {
 
@@ -56,10 +57,5 @@ EditResult refusedWrite(WriteStatus status, const std::filesystem::path& file);
 
 // A path as a message shows it: absolute, "" being the working directory.
 std::filesystem::path shownPath(const std::filesystem::path& path);
-
-// Which file an open descriptor, or a path, holds now; all zero when it
-// cannot be told.
-FileIdentity identityOf(int fd);
-FileIdentity identityAt(const std::filesystem::path& path);
 
 }  // namespace sumetora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/format/record_number.h"
+#include "store/posix/file_identity.h"
 
 namespace sumetora {
 
@@ -18,19 +19,6 @@ struct RecordSnapshot {
     std::string bytes;  // kRecordSize bytes
 
     bool operator==(const RecordSnapshot&) const = default;
-};
-
-// Which file a path holds: a batch's undo finds the file it wrote by it, and
-// any save in between (a rewrite makes a new file, a write in place a new
-// change time) tells it apart.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t changedSeconds = 0;
-    std::int64_t changedNanoseconds = 0;
-
-    bool operator==(const FileIdentity&) const = default;
 };
 
 // One file of a batch once it is written: enough to take the batch back.
@@ -68,6 +56,10 @@ struct EditResult {
     std::optional<RecordSnapshot> inserted{};  // insertRecord, done: the new record where it stands
     std::optional<RecordSnapshot> before{};    // dropRecord, done: the record in front of the dropped one, if any
     std::vector<WrittenFile> written{};        // a batch, done: each file in the order given
+    // An edit of one record, done: the file as the edit found it under the
+    // lock, and the file it left.
+    FileIdentity fileBefore{};
+    FileIdentity fileAfter{};
     std::vector<std::filesystem::path> unfinished{};  // leftUnfinished: the files that hold the batch
 };
 

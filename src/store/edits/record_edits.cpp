@@ -33,13 +33,21 @@ void requireRecord(std::string_view record)
 }
 
 // The guard, then the edit, under the lock the guard holds until it is written.
+// The file is told before and after while no other save can come between.
 EditResult edit(const std::filesystem::path& path, Change change, const std::function<EditResult(EditTarget&)>& apply,
                 const ReplaceCalls& calls = {})
 {
     auto guarded = guardFiles(std::span(&path, 1), change, calls);
     if (auto* refusal = std::get_if<EditResult>(&guarded))
         return std::move(*refusal);
-    return apply(std::get<GuardedFiles>(guarded).files.front());
+    EditTarget& file = std::get<GuardedFiles>(guarded).files.front();
+    const FileIdentity before = identityOf(file.fd.get());
+    EditResult result = apply(file);
+    if (result.status == EditStatus::done) {
+        result.fileBefore = before;
+        result.fileAfter = identityAt(file.path);
+    }
+    return result;
 }
 
 }  // namespace

@@ -6,17 +6,27 @@
 
 namespace sumetora {
 
-std::vector<std::u16string> loadnames(const std::filesystem::path& path)
+std::u16string listedName(std::string_view record)
 {
     const auto& namae = field(FieldId::namae);
-    std::vector<std::u16string> names;
-    const bool complete = scanRecords(path, [&](RecordNumber, std::string_view record) {
-        names.push_back(decodeField(record.substr(namae.offset, namae.width)));
-    });
+    return decodeField(record.substr(namae.offset, namae.width));
+}
+
+std::vector<std::u16string> loadnames(const std::filesystem::path& path) { return listNames(path).names; }
+
+ListedNames listNames(const std::filesystem::path& path)
+{
+    ListedNames listed{{}, identityAt(path)};
+    const bool complete =
+        scanRecords(path, [&](RecordNumber, std::string_view record) { listed.names.push_back(listedName(record)); });
     if (!complete)
         return {};
-    std::erase_if(names, [](const std::u16string& name) { return name.empty(); });
-    return names;
+    // A file made by the read (a missing one is created empty), replaced or
+    // written during it is not known to hold what was listed.
+    if (identityAt(path) != listed.file)
+        listed.file = {};
+    std::erase_if(listed.names, [](const std::u16string& name) { return name.empty(); });
+    return listed;
 }
 
 }  // namespace sumetora

@@ -61,17 +61,28 @@ std::size_t ByteFinder::find(std::string_view text, std::size_t from) const
     };
     const Lanes first = Lanes{} + static_cast<unsigned char>(needle_.front());
     const Lanes last = Lanes{} + static_cast<unsigned char>(needle_.back());
-    std::size_t at = from;
-    for (; at + kLanes <= starts; at += kLanes) {
+    // The first place from at on of a row of kLanes places, skipping the
+    // lanes below skip, where the whole needle matches.
+    const auto inRow = [&](std::size_t at, unsigned skip) {
         const auto both = (loadLanes(text.data() + at) == first) & (loadLanes(text.data() + at + size - 1) == last);
         if (!anyLane(both))
-            continue;
-        for (unsigned lanes = laneBits(both); lanes != 0; lanes &= lanes - 1) {
+            return npos;
+        for (unsigned lanes = laneBits(both) >> skip << skip; lanes != 0; lanes &= lanes - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lanes));
             if (matchesAt(place))
                 return place;
         }
+        return npos;
+    };
+    std::size_t at = from;
+    for (; at + kLanes <= starts; at += kLanes) {
+        if (const std::size_t place = inRow(at, 0); place != npos)
+            return place;
     }
+    if (at == starts)
+        return npos;
+    if (starts >= kLanes)  // the places left as the end of a row that overlaps the last one
+        return inRow(starts - kLanes, static_cast<unsigned>(at - (starts - kLanes)));
     for (; at < starts; ++at) {
         if (matchesAt(at))
             return at;

@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sumetora {
 
@@ -20,25 +23,22 @@ Lanes loadLanes(const char* bytes)
     return lanes;
 }
 
-template <typename Mask>
-bool anyLane(const Mask& lanes)
-{
-    std::uint64_t halves[2];
-    std::memcpy(halves, &lanes, kLanes);
-    return (halves[0] | halves[1]) != 0;
-}
-
 // One bit per lane of a comparison's result (all ones or all zeros), lane 0
-// the lowest: each half's top bits gathered into its top byte by one multiply.
+// the lowest.
 template <typename Mask>
 unsigned laneBits(const Mask& lanes)
 {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(std::bit_cast<__m128i>(lanes)));  // one instruction
+#else
+    // Each half's top bits gathered into its top byte by one multiply.
     std::uint64_t halves[2];
     std::memcpy(halves, &lanes, kLanes);
     constexpr std::uint64_t kTopBits = 0x8080808080808080;
     constexpr std::uint64_t kGather = 0x0002040810204081;
     const auto half = [&](std::uint64_t bytes) { return static_cast<unsigned>(((bytes & kTopBits) * kGather) >> 56); };
     return half(halves[0]) | half(halves[1]) << 8;
+#endif
 }
 
 }  // namespace
@@ -61,17 +61,26 @@ std::size_t ByteFinder::find(std::string_view text, std::size_t from) const
     };
     const Lanes first = Lanes{} + static_cast<unsigned char>(needle_.front());
     const Lanes last = Lanes{} + static_cast<unsigned char>(needle_.back());
-    std::size_t at = from;
-    for (; at + kLanes <= starts; at += kLanes) {
+    // The first place from at on of a row of kLanes places, skipping the
+    // lanes below skip, where the whole needle matches.
+    const auto inRow = [&](std::size_t at, unsigned skip) {
         const auto both = (loadLanes(text.data() + at) == first) & (loadLanes(text.data() + at + size - 1) == last);
-        if (!anyLane(both))
-            continue;
-        for (unsigned lanes = laneBits(both); lanes != 0; lanes &= lanes - 1) {
+        for (unsigned lanes = laneBits(both) >> skip << skip; lanes != 0; lanes &= lanes - 1) {
             const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(lanes));
             if (matchesAt(place))
                 return place;
         }
+        return npos;
+    };
+    std::size_t at = from;
+    for (; at + kLanes <= starts; at += kLanes) {
+        if (const std::size_t place = inRow(at, 0); place != npos)
+            return place;
     }
+    if (at == starts)
+        return npos;
+    if (starts >= kLanes)  // the places left as the end of a row that overlaps the last one
+        return inRow(starts - kLanes, static_cast<unsigned>(at - (starts - kLanes)));
     for (; at < starts; ++at) {
         if (matchesAt(at))
             return at;

@@ -1,6 +1,6 @@
 #include "found_record.h"
 
-#include <algorithm>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -39,14 +39,15 @@ std::optional<std::pair<RecordNumber, std::string>> recordHolding(std::u16string
     return first;
 }
 
-// Found by equality alone: a pointer outside the catalogue has no order
-// with its entries.
+// std::less orders any two pointers, so a pointer outside the catalogue is
+// refused here, never read as a place in it.
 std::uint8_t catalogueIndex(const KanaFile* file)
 {
-    const auto place = std::ranges::find_if(kKanaFiles, [&](const KanaFile& kana) { return &kana == file; });
-    if (place == kKanaFiles.end())
+    const std::less<const KanaFile*> before;
+    const KanaFile* first = kKanaFiles.data();
+    if (before(file, first) || !before(file, first + kKanaFiles.size()))
         throw std::logic_error("a found record names a file outside the catalogue");
-    return static_cast<std::uint8_t>(place - kKanaFiles.begin());
+    return static_cast<std::uint8_t>(file - first);
 }
 
 }  // namespace

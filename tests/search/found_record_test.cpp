@@ -130,6 +130,7 @@ TEST(FoundRecordPacking, KeepsEveryFileAndNumberOrRefusesThem)
     }
     const KanaFile copy = kKanaFiles[0];
     EXPECT_THROW(FoundRecord(&copy, 1, 0), std::logic_error) << "a file outside the catalogue";
+    EXPECT_THROW(FoundRecord(kKanaFiles.data() + kKanaFiles.size(), 1, 0), std::logic_error) << "just past its end";
     EXPECT_THROW(FoundRecord(&kKanaFiles[0], RecordNumber{2147483648}, 0), std::length_error);
     EXPECT_THROW(FoundRecord(&kKanaFiles[0], -1, 0), std::length_error);
 }

@@ -76,7 +76,7 @@ cp_sync=$(median_ms "cp $store_file $work/copy && sync $work/copy")
 echo "  cat FILE                        $cat_one ms"
 echo "  cp FILE copy && sync copy       $cp_sync ms"
 goal benchmark "median ms" "÷cp+sync" target
-# The window's rows are the click's whole event, List1 listing the file again included.
+# The window's rows are the click's whole event, List1 showing the change included.
 for row in "BM_RewriteInsert ≤ 2" "BM_RewriteDrop ≤ 2" "BM_WindowRegister ≤ 1.5" "BM_WindowDelete ≤ 1.5"; do
   read -r b target <<<"$row"
   m=$(bench_median "$work/store.csv" "$b")

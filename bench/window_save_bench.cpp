@@ -1,7 +1,8 @@
 // Register and Delete as the window runs them on a kana file of 32,766
 // records, one short of the most a file may hold so that Register has room:
-// the click's whole event, from the rewrite of the file to List1 listing it
-// again. compare.sh sets them beside cp and sync of a file of 32,767.
+// the click's whole event, from the namesake check and the rewrite of the
+// file to List1 showing the change. compare.sh sets them beside cp and sync
+// of a file of 32,767.
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"

@@ -25,17 +25,6 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-void appendUtf16(std::u16string& out, char32_t c)
-{
-    if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
-    } else {
-        c -= 0x10000;
-        out += static_cast<char16_t>(0xD800 | (c >> 10));
-        out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
-    }
-}
-
 bool isHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
@@ -66,13 +55,25 @@ std::u16string fromUtf8(std::string_view text)
 
 void fromUtf8(std::string_view text, std::u16string& out)
 {
-    out.clear();
-    out.reserve(text.size());
+    // Written through a pointer into room for one unit per byte, the most
+    // there can be (four bytes make two units at most), then cut to what was
+    // written: a CSV import decodes every cell here.
+    out.resize(text.size());
+    char16_t* to = out.data();
+    const auto put = [&to](char32_t c) {
+        if (c < 0x10000) {
+            *to++ = static_cast<char16_t>(c);
+        } else {
+            c -= 0x10000;
+            *to++ = static_cast<char16_t>(0xD800 | (c >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        }
+    };
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {  // the common case, without the general decoding below
-            out += static_cast<char16_t>(lead);
+            *to++ = static_cast<char16_t>(lead);
             ++i;
             continue;
         }
@@ -85,13 +86,14 @@ void fromUtf8(std::string_view text, std::u16string& out)
             c = (c << 6) | (next & 0x3F);
         }
         if (!valid) {
-            appendUtf16(out, kReplacement);
+            put(kReplacement);
             ++i;
             continue;
         }
-        appendUtf16(out, c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? kReplacement : c);
+        put(c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? kReplacement : c);
         i += length;
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 }  // namespace sumetora

@@ -49,6 +49,9 @@ TEST(RecordField, CutAtTheFirstZeroAndTrimmedOfAsciiSpaces)
         {FieldId::bikou, std::string(184, 'x'), std::string(184, 'x')},  // sixteen spaces after it, no more
         {FieldId::bikou, std::string(183, 'x'), std::string(183, 'x')},
         {FieldId::bikou, "x" + std::string(20, ' ') + "y", "x" + std::string(20, ' ') + "y"},
+        {FieldId::bikou, std::string(10, ' ') + "ab c", "ab c"},  // more spaces before it than eight
+        {FieldId::namae, std::string(7, ' ') + "a", "a"},
+        {FieldId::namae, "   a b", "a b"},
         {FieldId::betu, "\x8e\x4f\x98\x59", "\x8e\x4f\x98\x59" + std::string(36, ' ') + "\r\n"},  // 三郎
     };
     for (const auto& c : cases)

@@ -19,11 +19,11 @@ TEST(FromUtf8, DecodesCharactersAndMarksWhatIsNotUtf8)
         {"", u""},
         {"A 1,織田", u"A 1,織田"},
         {"\xC2\xA9", u"©"},
-        {"\xF0\x9F\x98\x80", u"😀"},              // two units
-        {"\xE7\xB9", u"\uFFFD\uFFFD"},             // cut short at the end
-        {"\xBF" "A", u"\uFFFDA"},                  // a continuation byte alone
-        {"\xED\xA0\x80", u"\uFFFD"},               // a surrogate written as UTF-8
-        {"\xF4\x90\x80\x80", u"\uFFFD"},           // past U+10FFFF
+        {"\xF0\x9F\x98\x80", u"😀"},       // two units
+        {"\xE7\xB9", u"\uFFFD\uFFFD"},    // cut short at the end
+        {"\xBF\x41", u"\uFFFDA"},         // a continuation byte alone
+        {"\xED\xA0\x80", u"\uFFFD"},      // a surrogate written as UTF-8
+        {"\xF4\x90\x80\x80", u"\uFFFD"},  // past U+10FFFF
         {"\xFF\xE7\xB9\x94", u"\uFFFD織"},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,7 @@ class AnyFieldMatch {
 public:
     explicit AnyFieldMatch(std::u16string_view query, std::span<const FieldRow> fields = kFields);
 
-    // record: kRecordSize bytes as scanfile hands them over.
+    // record: kRecordSize bytes as the scan of its file hands them over.
     bool matches(std::string_view record);
 
 private:

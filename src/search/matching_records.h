@@ -12,7 +12,7 @@
 
 namespace sumetora {
 
-// Decides on one record (kRecordSize bytes) as scanfile hands it over.
+// Decides on one record (kRecordSize bytes) as the scan of its file hands it over.
 using RecordFilter = std::function<bool(std::string_view record)>;
 
 // Makes a fresh filter; files are searched on several threads at once and

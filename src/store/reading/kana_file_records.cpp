@@ -41,13 +41,13 @@ KanaFileRecords::KanaFileRecords(const std::filesystem::path& path)
     mapping_ = std::make_unique<const ReadOnlyMapping>(fd_.get(), size_);
 }
 
-bool KanaFileRecords::visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit, RecordPart read) const
+bool KanaFileRecords::visit(RecordNumber first, RecordNumber last, const RecordVisitor& visitor, RecordPart read) const
 {
     if (!isOpen())
         return false;
     last = std::min(last, wholeRecords_);
     if (!mapping_->isMapped())
-        return readInBlocks(first, last, visit);
+        return readInBlocks(first, last, visitor);
     const std::string_view bytes = mapping_->bytes();
     for (RecordNumber n = first; n <= last; ++n) {
         if (mapping_->cutShort())
@@ -55,12 +55,12 @@ bool KanaFileRecords::visit(RecordNumber first, RecordNumber last, const RecordV
         const std::size_t offset = recordOffset(n);
         if (offset + kFetchAhead + kRecordSize <= bytes.size())
             fetchAhead(bytes.data() + offset + kFetchAhead + read.offset, read.size);
-        visit(n, bytes.substr(offset, kRecordSize));
+        visitor(n, bytes.substr(offset, kRecordSize));
     }
     return !mapping_->cutShort();
 }
 
-bool KanaFileRecords::readInBlocks(RecordNumber first, RecordNumber last, const RecordVisitor& visit) const
+bool KanaFileRecords::readInBlocks(RecordNumber first, RecordNumber last, const RecordVisitor& visitor) const
 {
     const auto storage = std::make_unique_for_overwrite<char[]>(kBlockSize);
     for (RecordNumber n = first; n <= last;) {
@@ -69,12 +69,12 @@ bool KanaFileRecords::readInBlocks(RecordNumber first, RecordNumber last, const 
         if (readFully(fd_.get(), recordOffset(n), block) != block.size())
             return false;
         for (RecordNumber i = 0; i < records; ++i, ++n)
-            visit(n, std::string_view(block.data() + i * kRecordSize, kRecordSize));
+            visitor(n, std::string_view(block.data() + i * kRecordSize, kRecordSize));
     }
     return true;
 }
 
-bool KanaFileRecords::visitEnd(const RecordVisitor& visit) const
+bool KanaFileRecords::visitEnd(const RecordVisitor& visitor) const
 {
     if (!isOpen())
         return false;
@@ -88,7 +88,7 @@ bool KanaFileRecords::visitEnd(const RecordVisitor& visit) const
     } else if (left > 0 && readFully(fd_.get(), recordOffset(n), std::span(record.data(), left)) != left) {
         return false;
     }
-    visit(n, record);
+    visitor(n, record);
     return true;
 }
 

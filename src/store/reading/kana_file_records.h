@@ -35,13 +35,13 @@ public:
     // Visits records first to last, both whole, in order; the visitor reads
     // chiefly the part named. False when the file could not be read or lost
     // bytes meanwhile; the records met before that have been visited.
-    bool visit(RecordNumber first, RecordNumber last, const RecordVisitor& visit, RecordPart read = {}) const;
+    bool visit(RecordNumber first, RecordNumber last, const RecordVisitor& visitor, RecordPart read = {}) const;
     // Visits the short record that ends a read loop: number wholeRecords() + 1,
     // the bytes after the last whole record, zero-filled.
-    bool visitEnd(const RecordVisitor& visit) const;
+    bool visitEnd(const RecordVisitor& visitor) const;
 
 private:
-    bool readInBlocks(RecordNumber first, RecordNumber last, const RecordVisitor& visit) const;
+    bool readInBlocks(RecordNumber first, RecordNumber last, const RecordVisitor& visitor) const;
 
     UniqueFd fd_;
     std::uint64_t size_ = 0;
